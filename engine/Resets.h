@@ -1,0 +1,22 @@
+#pragma once
+// Whole-world operations: rebuilding the world, and re-encoding every layer
+// when the tail length changes. Both leave NextWorld equal to CurrentWorld.
+
+#include "engine/RandomSource.h"
+#include "engine/World.h"
+
+namespace life {
+
+enum class ResetKind { Dead = 0, Random = 2, Initial = 3 };
+
+// Rebuilds CurrentWorld and NextWorld (random soup, all dead, or the initial
+// world), sets Iterations to 0 and Population to the new live count.
+// BeginningWorld is never changed here.
+void ResetWorld(World& world, ResetKind kind, RandomSource& random);
+
+// Sets TailLength; cells live under the previous tail length become live
+// under the new one in all three layers, every other cell becomes 0, and
+// PreviousTailLength follows. CurrentWorld alone decides for all three layers.
+void ChangeTailLength(World& world, int newTail);
+
+}  // namespace life
