@@ -34,9 +34,24 @@ class WorldImage {
   int CellSize() const { return cellSize_; }
 
  private:
+  // Stores a cell's pixel in the record; marks its row when it changes.
+  void Record(int x, int y, std::uint32_t pixel);
+  void UseTailLength(int tailLength);
+  std::uint32_t* RecordRow(int y);
+  // Cells of the world whose squares start inside the image.
+  int VisibleColumns(const World& world) const;
+  int VisibleRows(const World& world) const;
+  void FlushRow(int y);
+
   QImage image_;
   int cellSize_ = 1;
-  // ... implementation details
+  ColourTable colours_;
+  // The painted pixel of every cell whose square starts inside the image,
+  // row by row; the full-size squares follow it when Image() is read.
+  std::vector<std::uint32_t> cells_;
+  std::vector<unsigned char> dirtyRows_;  // cell rows whose squares lag cells_
+  int recordColumns_ = 0;
+  int recordRows_ = 0;
 };
 
 }  // namespace life
