@@ -1,1 +1,119 @@
+#include "control/Simulation.h"
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "engine/Creatures.h"
+#include "engine/Generation.h"
+
+namespace life {
+
+Simulation::Simulation(World& world, SimulationView& view, RandomSource& random)
+    : world_(world), view_(view), random_(random) {}
+
+void Simulation::Run() {
+  if (closed_) return;
+  view_.ShowTailControls(false);
+  Resume();
+}
+
+void Simulation::Resume() {
+  if (closed_) return;
+  stopRequested_ = false;
+  RunLoop();
+}
+
+void Simulation::Step() {
+  if (closed_) return;
+  view_.ShowTailControls(true);
+  stopRequested_ = true;
+  StepOnce();
+  if (!loopActive_) view_.PresentNow();
+}
+
+void Simulation::Stop() {
+  if (closed_) return;
+  view_.ShowTailControls(true);
+  stopRequested_ = true;
+}
+
+void Simulation::SetSpeed(int delayMilliseconds) { stepDelay_ = std::clamp(delayMilliseconds, 0, 100); }
+
+void Simulation::ChangeTail(int newTail) {
+  stopRequested_ = true;
+  ChangeTailLength(world_, newTail);
+  // Fading cells keep their old colours on screen until something repaints them.
+  if (!closed_) view_.ShowPopulation(world_.Population);
+}
+
+void Simulation::Reset(ResetKind kind) {
+  if (closed_) return;
+  ResetWorld(world_, kind, random_);
+  ShowCounters();
+  view_.DrawWorld();
+}
+
+void Simulation::Place(int x, int y, int creatureIndex) {
+  if (closed_) return;
+  PlaceCreature(world_, x, y, creatureIndex);
+  view_.ShowPopulation(world_.Population);
+  view_.DrawWorld();
+  view_.ProcessEvents();
+}
+
+void Simulation::WorldEdited() {
+  if (closed_) return;
+  world_.Population = world_.CountLiveCells();
+  view_.ShowPopulation(world_.Population);
+  view_.DrawWorld();
+}
+
+void Simulation::Close() {
+  closed_ = true;
+  stopRequested_ = true;
+}
+
+void Simulation::StepOnce() {
+  if (closed_) return;
+  CaptureInitialWorldAtStart();
+  // The counter wraps like a 32-bit integer instead of overflowing.
+  world_.Iterations = static_cast<int>(static_cast<unsigned>(world_.Iterations) + 1u);
+  ComputeNextGeneration(world_);
+  view_.DrawChanges();
+  CommitGeneration(world_);
+  ShowCounters();
+  Pause();
+}
+
+void Simulation::RunLoop() {
+  if (loopActive_ || closed_) return;
+  loopActive_ = true;
+  CaptureInitialWorldAtStart();
+  while (!stopRequested_ && !closed_) {
+    StepOnce();
+    view_.ProcessEvents();
+  }
+  loopActive_ = false;
+  if (!closed_) view_.PresentNow();
+}
+
+void Simulation::CaptureInitialWorldAtStart() {
+  if (world_.Iterations == 0) CopyActiveRegion(world_, world_.CurrentWorld, world_.BeginningWorld);
+}
+
+void Simulation::ShowCounters() {
+  view_.ShowIterations(world_.Iterations);
+  view_.ShowPopulation(world_.Population);
+}
+
+void Simulation::Pause() const {
+  // A zero pause gives up the rest of the time slice only.
+  if (stepDelay_ > 0) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(stepDelay_));
+  } else {
+    std::this_thread::yield();
+  }
+}
+
+}  // namespace life

@@ -1,0 +1,33 @@
+#pragma once
+// What the simulation needs from the window. The viewer implements it with
+// Qt widgets; tests implement it with a recorder, so control runs headless.
+
+namespace life {
+
+class SimulationView {
+ public:
+  virtual ~SimulationView() = default;
+
+  virtual void ShowIterations(int iterations) = 0;
+  virtual void ShowPopulation(int population) = 0;
+  // The tail-length label and slider are hidden while Run's loop is active.
+  virtual void ShowTailControls(bool visible) = 0;
+
+  // Repaints every cell from CurrentWorld and shows it at once.
+  virtual void DrawWorld() = 0;
+  // Paints the cells the pending generation changes; showing them may wait
+  // for the display's pace.
+  virtual void DrawChanges() = 0;
+  // Shows whatever has been painted but not yet shown (a run has ended).
+  virtual void PresentNow() = 0;
+
+  // Lets the window dispatch all pending events once.
+  virtual void ProcessEvents() = 0;
+
+  // Moves the tail slider as the program; when the position changes the
+  // slider reports it back like a user's move (Simulation::ChangeTail).
+  virtual void MoveTailSlider(int position) = 0;
+  virtual void SetAutoRunInterval(int milliseconds) = 0;
+};
+
+}  // namespace life

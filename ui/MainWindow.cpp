@@ -1,0 +1,243 @@
+#include "ui/MainWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QMessageBox>
+#include <QScreen>
+
+#include "ui/WorldFileIo.h"
+
+namespace life {
+
+namespace {
+
+// Presenting the image is throttled to about the display's pace during a run.
+constexpr qint64 kPresentIntervalMs = 16;
+
+}  // namespace
+
+TForm1::TForm1()
+    : world_(std::make_unique<World>()),
+      simulation_(*world_, *this, random_),
+      autoRun_(simulation_),
+      PaintBox1(new PaintBox(worldImage_, this)),
+      panel_(this) {
+  setObjectName("Form1");
+  setWindowTitle("Life Viewer");
+  setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, Qt::black);
+  setPalette(palette);
+  setAutoFillBackground(true);
+  QFont font = QApplication::font();
+  font.setPointSize(8);
+  setFont(font);
+  setGeometry(0, 0, 500, 500);
+  PaintBox1->setGeometry(0, 0, 500, 500);
+  PaintBox1->lower();
+
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName("Timer1");
+  Timer1->setInterval(kAutoRunFirstInterval);
+  OpenDialog1 = new QFileDialog(this);
+  OpenDialog1->setObjectName("OpenDialog1");
+  OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
+  OpenDialog1->setFileMode(QFileDialog::ExistingFile);
+  SaveDialog1 = new QFileDialog(this);
+  SaveDialog1->setObjectName("SaveDialog1");
+  SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
+
+  BuildPopupMenu();
+  BindControls();
+  BindFileButtons();
+  random_.SeedRandom();
+  sinceLastPresent_.start();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::BuildPopupMenu() {
+  PopupMenu1 = new QMenu(this);
+  PopupMenu1->setObjectName("PopupMenu1");
+  auto add = [this](const char* name, const char* caption, auto handler) {
+    QAction* action = PopupMenu1->addAction(caption);
+    action->setObjectName(name);
+    connect(action, &QAction::triggered, this, handler);
+  };
+  add("Run1", "Run", [this] { simulation_.Run(); });
+  add("Step1", "Step", [this] { simulation_.Step(); });
+  add("Stop1", "Stop", [this] { simulation_.Stop(); });
+  add("Close1", "Close", [this] { close(); });
+  add("ShowControls1", "Show Controls", [this] { panel_.GroupBoxControls->show(); });
+  add("HideControls1", "Hide Controls", [this] { panel_.GroupBoxControls->hide(); });
+}
+
+void TForm1::BindControls() {
+  ControlPanel& p = panel_;
+  connect(p.ButtonRun, &QPushButton::clicked, this, [this] { simulation_.Run(); });
+  connect(p.ButtonStep, &QPushButton::clicked, this, [this] { simulation_.Step(); });
+  connect(p.ButtonStop, &QPushButton::clicked, this, [this] { simulation_.Stop(); });
+  connect(p.ButtonClose, &QPushButton::clicked, this, [this] { close(); });
+  connect(p.ButtonRandom, &QPushButton::clicked, this, [this] { simulation_.Reset(ResetKind::Random); });
+  connect(p.ButtonDead, &QPushButton::clicked, this, [this] { simulation_.Reset(ResetKind::Dead); });
+  connect(p.ButtonRecallBeginningWorld, &QPushButton::clicked, this,
+          [this] { simulation_.Reset(ResetKind::Initial); });
+
+  // Sliders report every step of a user's interaction, also one that leaves
+  // the position where it was (a click on the tail slider still clears the
+  // fading cells); the program's own moves go through MoveTailSlider.
+  auto tailTouched = [this] { simulation_.ChangeTail(panel_.TrackBarTail->sliderPosition()); };
+  connect(p.TrackBarTail, &QSlider::actionTriggered, this, tailTouched);
+  connect(p.TrackBarTail, &QSlider::sliderReleased, this, tailTouched);
+  auto speedTouched = [this] { simulation_.SetSpeed(panel_.TrackBar1->sliderPosition()); };
+  connect(p.TrackBar1, &QSlider::actionTriggered, this, speedTouched);
+  connect(p.TrackBar1, &QSlider::sliderReleased, this, speedTouched);
+  connect(p.TrackBar1, &QSlider::valueChanged, this, [this](int value) { simulation_.SetSpeed(value); });
+
+  connect(p.ComboBoxCreature, &QComboBox::currentIndexChanged, this, [this](int index) { creatureIndex_ = index; });
+  connect(p.Rules, &QButtonGroup::idClicked, this, [this](int id) { world_->ConwayRules = id == 0; });
+  connect(p.CheckBoxAutoRun, &QCheckBox::clicked, this, [this](bool checked) {
+    if (checked) {
+      Timer1->start();
+    } else {
+      Timer1->stop();
+    }
+  });
+  connect(Timer1, &QTimer::timeout, this, [this] { autoRun_.Tick(); });
+  connect(PaintBox1, &PaintBox::LeftPressed, this, &TForm1::PaintBox1MouseDown);
+  // Covering and uncovering repaints the world as it stands.
+  connect(PaintBox1, &PaintBox::AboutToPaint, this, [this] { worldImage_.DrawWorld(*world_); });
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!shown_) {
+    shown_ = true;
+    FormShow();
+  }
+}
+
+void TForm1::FormShow() {
+  SizeFromMonitor();
+  random_.SeedRandom();
+  simulation_.Reset(ResetKind::Random);
+}
+
+void TForm1::SizeFromMonitor() {
+  const QRect monitor = screen()->geometry();
+  const int height = monitor.height();
+  const int width = monitor.width();
+  // A monitor lower than 100 pixels still gets cells one pixel wide.
+  cellSize_ = std::max(1, height / 100);
+  world_->SetGridSize(std::min(width / cellSize_, kMaxColumns), std::min(height / cellSize_, kMaxRows));
+  setGeometry(monitor);
+  PaintBox1->setGeometry(0, 0, width, height);
+  worldImage_.Resize(width, height, cellSize_);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  // Ends every run loop and pump; nothing is drawn after this.
+  closed_ = true;
+  Timer1->stop();
+  simulation_.Close();
+  worldImage_.Release();
+  event->accept();
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent* event) { PopupMenu1->popup(event->globalPos()); }
+
+void TForm1::PaintBox1MouseDown(QPoint position) {
+  simulation_.Place(position.x() / cellSize_, position.y() / cellSize_, creatureIndex_);
+}
+
+void TForm1::ShowIterations(int iterations) {
+  if (!closed_) panel_.EditIterations->setText(QString::number(iterations));
+}
+
+void TForm1::ShowPopulation(int population) {
+  if (!closed_) panel_.EditPop->setText(QString::number(population));
+}
+
+void TForm1::ShowTailControls(bool visible) {
+  panel_.Label4->setVisible(visible);
+  panel_.TrackBarTail->setVisible(visible);
+}
+
+void TForm1::DrawWorld() {
+  if (closed_) return;
+  worldImage_.DrawWorld(*world_);
+  PresentNow();
+}
+
+void TForm1::DrawChanges() {
+  if (closed_) return;
+  worldImage_.DrawChanges(*world_);
+  if (sinceLastPresent_.elapsed() >= kPresentIntervalMs) PresentNow();
+}
+
+void TForm1::PresentNow() {
+  if (closed_) return;
+  PaintBox1->update();
+  sinceLastPresent_.restart();
+}
+
+void TForm1::ProcessEvents() { QCoreApplication::processEvents(); }
+
+void TForm1::MoveTailSlider(int position) {
+  if (panel_.TrackBarTail->value() == position) return;
+  {
+    const QSignalBlocker quiet(panel_.TrackBarTail);
+    panel_.TrackBarTail->setValue(position);
+  }
+  simulation_.ChangeTail(position);
+}
+
+void TForm1::SetAutoRunInterval(int milliseconds) { Timer1->setInterval(milliseconds); }
+
+void TForm1::BindFileButtons() {
+  connect(panel_.ButtonOpenCurrentWorld, &QPushButton::clicked, this,
+          [this] { OpenWithDialog(&TForm1::OpenCurrentWorld); });
+  connect(panel_.ButtonSaveCurrentWorld, &QPushButton::clicked, this,
+          [this] { SaveWithDialog(&TForm1::SaveCurrentWorld); });
+  connect(panel_.ButtonOpenBeginning, &QPushButton::clicked, this,
+          [this] { OpenWithDialog(&TForm1::OpenBeginningWorld); });
+  connect(panel_.ButtonSaveBeginning, &QPushButton::clicked, this,
+          [this] { SaveWithDialog(&TForm1::SaveBeginningWorld); });
+}
+
+void TForm1::OpenWithDialog(void (TForm1::*open)(const QString&)) {
+  if (OpenDialog1->exec() != QDialog::Accepted || closed_) return;
+  const QStringList chosen = OpenDialog1->selectedFiles();
+  if (!chosen.isEmpty()) (this->*open)(chosen.first());
+}
+
+void TForm1::SaveWithDialog(void (TForm1::*save)(const QString&)) {
+  if (SaveDialog1->exec() != QDialog::Accepted || closed_) return;
+  const QStringList chosen = SaveDialog1->selectedFiles();
+  if (!chosen.isEmpty()) (this->*save)(chosen.first());
+}
+
+void TForm1::OpenCurrentWorld(const QString& path) {
+  ReportFileProblem(OpenWorldFile(world_->CurrentWorld, world_->Columns, world_->Rows, path));
+  simulation_.WorldEdited();
+}
+
+void TForm1::OpenBeginningWorld(const QString& path) {
+  ReportFileProblem(OpenWorldFile(world_->BeginningWorld, world_->Columns, world_->Rows, path));
+  simulation_.WorldEdited();
+}
+
+void TForm1::SaveCurrentWorld(const QString& path) {
+  ReportFileProblem(SaveWorldFile(world_->CurrentWorld, world_->Columns, world_->Rows, path));
+}
+
+void TForm1::SaveBeginningWorld(const QString& path) {
+  ReportFileProblem(SaveWorldFile(world_->BeginningWorld, world_->Columns, world_->Rows, path));
+}
+
+void TForm1::ReportFileProblem(const QString& message) {
+  if (!message.isEmpty()) QMessageBox::warning(this, "Life Viewer", message);
+}
+
+}  // namespace life

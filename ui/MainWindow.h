@@ -1,0 +1,88 @@
+#pragma once
+// The program's one window: borderless, black, covering the monitor, with the
+// world panel under everything and the control panel floating on top. It owns
+// the world and reads like a list of bindings: controls in, commands out.
+
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QMenu>
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+
+#include "control/AutoRun.h"
+#include "control/Simulation.h"
+#include "display/WorldImage.h"
+#include "engine/World.h"
+#include "ui/ControlPanel.h"
+#include "ui/PaintBox.h"
+
+namespace life {
+
+class TForm1 : public QWidget, public SimulationView {
+  Q_OBJECT
+
+ public:
+  TForm1();
+  ~TForm1() override;
+
+  World& GetWorld() { return *world_; }
+  Simulation& GetSimulation() { return simulation_; }
+  AutoRun& GetAutoRun() { return autoRun_; }
+  ControlPanel& Panel() { return panel_; }
+  WorldImage& Image() { return worldImage_; }
+  int CellSize() const { return cellSize_; }
+  int CreatureIndex() const { return creatureIndex_; }
+
+  // The file commands behind the four buttons, without their dialogs.
+  void OpenCurrentWorld(const QString& path);
+  void SaveCurrentWorld(const QString& path);
+  void OpenBeginningWorld(const QString& path);
+  void SaveBeginningWorld(const QString& path);
+
+  // SimulationView
+  void ShowIterations(int iterations) override;
+  void ShowPopulation(int population) override;
+  void ShowTailControls(bool visible) override;
+  void DrawWorld() override;
+  void DrawChanges() override;
+  void PresentNow() override;
+  void ProcessEvents() override;
+  void MoveTailSlider(int position) override;
+  void SetAutoRunInterval(int milliseconds) override;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  void FormShow();
+  void SizeFromMonitor();
+  void BuildPopupMenu();
+  void BindControls();
+  void BindFileButtons();
+  void PaintBox1MouseDown(QPoint position);
+  void OpenWithDialog(void (TForm1::*open)(const QString&));
+  void SaveWithDialog(void (TForm1::*save)(const QString&));
+  void ReportFileProblem(const QString& message);
+
+  std::unique_ptr<World> world_;
+  RandomSource random_;
+  WorldImage worldImage_;
+  Simulation simulation_;
+  AutoRun autoRun_;
+  PaintBox* PaintBox1;
+  ControlPanel panel_;
+  QMenu* PopupMenu1;
+  QTimer* Timer1;
+  QFileDialog* OpenDialog1;
+  QFileDialog* SaveDialog1;
+  QElapsedTimer sinceLastPresent_;
+  int cellSize_ = 10;
+  int creatureIndex_ = 0;
+  bool shown_ = false;
+  bool closed_ = false;
+};
+
+}  // namespace life
