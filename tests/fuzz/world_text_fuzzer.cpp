@@ -1,0 +1,68 @@
+// Feeds arbitrary bytes to the world text reader on a grid chosen by the first
+// two bytes, and traps if the reader touches a cell it must leave alone.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+#include "files/WorldText.h"
+
+namespace {
+
+constexpr std::int32_t kSentinel = 0x5EA5EA5E;
+
+const life::Layer& SentinelLayer() {
+  static const life::Layer layer = [] {
+    life::Layer filled;
+    for (auto& column : filled) column.fill(kSentinel);
+    return filled;
+  }();
+  return layer;
+}
+
+// Whole-block compares keep each run fast in an unoptimised sanitizer build.
+bool RowsUntouched(const life::Layer& layer, int x, int fromRow) {
+  const std::size_t count = static_cast<std::size_t>(life::kMaxRows - fromRow);
+  return std::memcmp(&layer[x][fromRow], &SentinelLayer()[x][fromRow], count * sizeof(std::int32_t)) == 0;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size < 2) return 0;
+  const int columns = 1 + data[0] % life::kMaxColumns;
+  const int rows = 1 + data[1] % life::kMaxRows;
+  const std::string_view text(reinterpret_cast<const char*>(data + 2), size - 2);
+
+  static life::Layer layer;
+  std::memcpy(&layer, &SentinelLayer(), sizeof layer);
+
+  const life::ReadOutcome outcome = life::ReadWorldText(text, layer, columns, rows);
+  const int read = outcome.valuesRead;
+  if (read < 0 || read > columns * rows) __builtin_trap();
+
+  // Outside the grid nothing may change; inside, cells after the last value read keep theirs.
+  for (int x = 0; x < life::kMaxColumns; ++x) {
+    int firstKept = rows;
+    if (x >= columns) {
+      firstKept = 0;
+    } else if (x * rows + rows > read) {
+      firstKept = read > x * rows ? read - x * rows : 0;
+    }
+    if (!RowsUntouched(layer, x, firstKept)) __builtin_trap();
+  }
+
+  // A complete read must come back the same when written and read again.
+  if (read == columns * rows) {
+    static life::Layer again;
+    const std::string written = life::FormatWorldText(layer, columns, rows);
+    const life::ReadOutcome second = life::ReadWorldText(written, again, columns, rows);
+    if (second.valuesRead != read || second.badValue) __builtin_trap();
+    for (int x = 0; x < columns; ++x) {
+      if (std::memcmp(&again[x][0], &layer[x][0], static_cast<std::size_t>(rows) * sizeof(std::int32_t)) != 0) {
+        __builtin_trap();
+      }
+    }
+  }
+  return 0;
+}

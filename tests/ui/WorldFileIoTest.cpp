@@ -1,0 +1,183 @@
+#include "ui/WorldFileIo.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
+#include <QTemporaryDir>
+#include <climits>
+#include <csignal>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#ifdef __unix__
+#include <sys/resource.h>
+#endif
+
+namespace life {
+namespace {
+
+constexpr std::int32_t kUntouched = -777;
+
+std::unique_ptr<Layer> FilledLayer(std::int32_t value) {
+  auto layer = std::make_unique<Layer>();
+  for (auto& column : *layer) column.fill(value);
+  return layer;
+}
+
+QByteArray ReadBytes(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return "<unreadable>";
+  return file.readAll();
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// A 192 x 108 world with every kind of value a file can carry.
+std::unique_ptr<Layer> VariedWorld() {
+  auto layer = FilledLayer(0);
+  for (int x = 0; x < 192; ++x) {
+    for (int y = 0; y < 108; ++y) (*layer)[x][y] = (x * 31 + y * 17) % 53 - 1;
+  }
+  (*layer)[0][0] = INT_MIN;
+  (*layer)[191][107] = INT_MAX;
+  (*layer)[96][54] = 1000;
+  return layer;
+}
+
+bool SameRegion(const Layer& a, const Layer& b, int columns, int rows) {
+  for (int x = 0; x < columns; ++x) {
+    for (int y = 0; y < rows; ++y) {
+      if (a[x][y] != b[x][y]) return false;
+    }
+  }
+  return true;
+}
+
+class WorldFileIoTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+  QString PathOf(const QString& name) const { return dir_.filePath(name); }
+
+  QTemporaryDir dir_;
+};
+
+TEST_F(WorldFileIoTest, SavedWorldOpensBackUnderAnyFileName) {
+  const auto saved = VariedWorld();
+  for (const QString& name : {QStringLiteral("world.txt"), QStringLiteral("мир-世界.txt")}) {
+    SCOPED_TRACE(name.toStdString());
+    const QString path = PathOf(name);
+    ASSERT_EQ(SaveWorldFile(*saved, 192, 108, path), QString());
+    EXPECT_TRUE(QDir(dir_.path()).entryList(QDir::Files).contains(name));
+
+    auto opened = FilledLayer(kUntouched);
+    ASSERT_EQ(OpenWorldFile(*opened, 192, 108, path), QString());
+    EXPECT_TRUE(SameRegion(*opened, *saved, 192, 108));
+    EXPECT_EQ((*opened)[192][0], kUntouched);
+    EXPECT_EQ((*opened)[0][108], kUntouched);
+  }
+}
+
+TEST_F(WorldFileIoTest, SaveReplacesAnExistingFileWithExactBytes) {
+  const QString path = PathOf("small.txt");
+  WriteBytes(path, QByteArray(5000, 'z'));
+  auto layer = FilledLayer(4);
+  for (int x = 0; x < 3; ++x) (*layer)[x].fill(0);
+  (*layer)[1][0] = 51;
+
+  ASSERT_EQ(SaveWorldFile(*layer, 3, 2, path), QString());
+  EXPECT_EQ(ReadBytes(path), QByteArray("0 0 \r\n51 0 \r\n0 0 \r\n"));
+}
+
+TEST_F(WorldFileIoTest, OpenFillsAsFarAsTheFileGoesOrReportsWhy) {
+  ASSERT_TRUE(QDir(dir_.path()).mkdir("folder"));
+  struct Case {
+    const char* name;
+    QByteArray content;     // written to the file unless it is missing or a folder
+    bool createFile;
+    bool expectMessage;
+    std::vector<std::int32_t> column0;  // first 3 cells of column 0 afterwards
+  };
+  constexpr std::int32_t U = kUntouched;
+  const std::vector<Case> cases = {
+      {"partly readable", "1 2 x 3", true, false, {1, 2, U}},
+      {"shorter than the grid", "7 -8 \r\n", true, false, {7, -8, U}},
+      {"bare LF lines", "1 2 \n3 4 \n", true, false, {1, 2, 3}},
+      {"empty", "", true, true, {U, U, U}},
+      {"text", "a world of words", true, true, {U, U, U}},
+      {"binary", QByteArray("\x89PNG\r\n\x1A\n\0\0", 10), true, true, {U, U, U}},
+      {"missing", {}, false, true, {U, U, U}},
+      {"folder", {}, false, true, {U, U, U}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = PathOf(QString::fromLatin1(c.name));
+    if (c.createFile) WriteBytes(path, c.content);
+    auto layer = FilledLayer(kUntouched);
+
+    const QString message = OpenWorldFile(*layer, 5, 4, path);
+
+    if (c.expectMessage) {
+      EXPECT_TRUE(message.contains(QString::fromLatin1(c.name))) << message.toStdString();
+    } else {
+      EXPECT_EQ(message, QString());
+    }
+    EXPECT_EQ(std::vector<std::int32_t>((*layer)[0].begin(), (*layer)[0].begin() + 3), c.column0);
+    EXPECT_EQ((*layer)[1][0], U);  // no case reaches column 1
+  }
+}
+
+TEST_F(WorldFileIoTest, FailedSaveReportsAndCreatesNothing) {
+  WriteBytes(PathOf("plain"), "keep");
+  ASSERT_TRUE(QDir(dir_.path()).mkdir("folder"));
+  const auto layer = FilledLayer(1);
+  // Failures that hold for every user, the superuser included.
+  const std::vector<QString> paths = {
+      PathOf("plain/world.txt"),    // the parent is a regular file
+      PathOf("absent/world.txt"),   // the parent does not exist
+      PathOf("folder"),             // the name is a folder
+  };
+  for (const QString& path : paths) {
+    SCOPED_TRACE(path.toStdString());
+    const QString message = SaveWorldFile(*layer, 4, 4, path);
+    EXPECT_TRUE(message.contains(QFileInfo(path).fileName())) << message.toStdString();
+    EXPECT_FALSE(QFileInfo(path).isFile());
+  }
+  EXPECT_EQ(ReadBytes(PathOf("plain")), QByteArray("keep"));
+  EXPECT_TRUE(QFileInfo(PathOf("folder")).isDir());
+}
+
+#ifdef __unix__
+// A file-size limit makes the writes fail part way, as a full disk would.
+TEST_F(WorldFileIoTest, SaveThatRunsOutOfSpaceKeepsTheOldFile) {
+  const QString path = PathOf("world.txt");
+  WriteBytes(path, "old world");
+
+  rlimit previous{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = previous;
+  small.rlim_cur = 1000;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+
+  const QString message = SaveWorldFile(*VariedWorld(), 192, 108, path);
+
+  setrlimit(RLIMIT_FSIZE, &previous);
+  std::signal(SIGXFSZ, previousHandler);
+
+  EXPECT_TRUE(message.contains("world.txt")) << message.toStdString();
+  EXPECT_EQ(ReadBytes(path), QByteArray("old world"));
+  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"world.txt"});
+}
+#endif
+
+}  // namespace
+}  // namespace life
