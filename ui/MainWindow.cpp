@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QScreen>
 
+#include "ui/MonitorSizing.h"
 #include "ui/WorldFileIo.h"
 
 namespace life {
@@ -126,14 +127,12 @@ void TForm1::FormShow() {
 
 void TForm1::SizeFromMonitor() {
   const QRect monitor = screen()->geometry();
-  const int height = monitor.height();
-  const int width = monitor.width();
-  // A monitor lower than 100 pixels still gets cells one pixel wide.
-  cellSize_ = std::max(1, height / 100);
-  world_->SetGridSize(std::min(width / cellSize_, kMaxColumns), std::min(height / cellSize_, kMaxRows));
+  const GridSizing sizing = SizeForMonitor(monitor.width(), monitor.height());
+  cellSize_ = sizing.cellSize;
+  world_->SetGridSize(sizing.columns, sizing.rows);
   setGeometry(monitor);
-  PaintBox1->setGeometry(0, 0, width, height);
-  worldImage_.Resize(width, height, cellSize_);
+  PaintBox1->setGeometry(0, 0, monitor.width(), monitor.height());
+  worldImage_.Resize(monitor.width(), monitor.height(), cellSize_);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -1,0 +1,286 @@
+// The real window under the offscreen platform: start-up sizing, the panel's
+// commands, mouse placement, the creature list, and closing during a run.
+
+#include <QAction>
+#include <QMenu>
+#include <QStyleOptionSlider>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+#include <vector>
+
+#include "engine/Creatures.h"
+#include "ui/MainWindow.h"
+#include "ui/MonitorSizing.h"
+
+namespace life {
+namespace {
+
+std::vector<std::int32_t> Snapshot(const World& world, const Layer& layer) {
+  std::vector<std::int32_t> cells;
+  for (int x = 0; x < world.Columns; ++x) cells.insert(cells.end(), layer[x].begin(), layer[x].begin() + world.Rows);
+  return cells;
+}
+
+int CountFading(const World& world, const Layer& layer) {
+  int fading = 0;
+  for (std::int32_t value : Snapshot(world, layer)) fading += value > 0 && value < world.AliveValue();
+  return fading;
+}
+
+QPoint SliderHandleCentre(QSlider* slider) {
+  QStyleOptionSlider option;
+  option.initFrom(slider);
+  option.orientation = slider->orientation();
+  option.minimum = slider->minimum();
+  option.maximum = slider->maximum();
+  option.sliderPosition = slider->sliderPosition();
+  option.sliderValue = slider->value();
+  option.tickPosition = slider->tickPosition();
+  option.tickInterval = slider->tickInterval();
+  option.subControls = QStyle::SC_All;
+  return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
+}
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  }
+
+  // Runs `action` from the event pump `milliseconds` from now (inside a run loop if one is active).
+  void After(int milliseconds, std::function<void()> action) { QTimer::singleShot(milliseconds, &form, action); }
+
+  // Runs until the pump has seen `generations` more generations, then presses
+  // Stop; `whileRunning` is called from inside the loop before that.
+  void RunFor(int generations, std::function<void()> whileRunning = [] {}) {
+    const int target = world().Iterations + generations;
+    std::function<void()> poll = [this, target, &poll, &whileRunning] {
+      whileRunning();
+      if (world().Iterations >= target) {
+        panel().ButtonStop->click();
+      } else {
+        After(1, poll);
+      }
+    };
+    After(1, poll);
+    panel().ButtonRun->click();
+  }
+
+  void ClickWorldAt(QPoint pixel) { QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, pixel); }
+
+  World& world() { return form.GetWorld(); }
+  ControlPanel& panel() { return form.Panel(); }
+  QAction* MenuItem(const char* name) { return form.findChild<QAction*>(name); }
+
+  TForm1 form;
+};
+
+TEST(MonitorSizing, CellSideIsAHundredthOfTheHeightWithinTheCaps) {
+  struct Case {
+    int width, height, cellSize, columns, rows;
+  };
+  for (const Case& c : std::vector<Case>{{1920, 1080, 10, 192, 108},
+                                         {1366, 768, 7, 195, 109},
+                                         {1280, 1024, 10, 128, 102},
+                                         {3840, 1080, 10, 200, 108},
+                                         {800, 800, 8, 100, 100},
+                                         {2000, 1500, 15, 133, 100},
+                                         {640, 60, 1, 200, 60}}) {
+    const GridSizing sizing = SizeForMonitor(c.width, c.height);
+    EXPECT_EQ(sizing.cellSize, c.cellSize) << c.width << "x" << c.height;
+    EXPECT_EQ(sizing.columns, c.columns) << c.width << "x" << c.height;
+    EXPECT_EQ(sizing.rows, c.rows) << c.width << "x" << c.height;
+  }
+}
+
+TEST_F(MainWindowTest, StartUpCoversTheMonitorWithARandomWorld) {
+  const QRect monitor = form.screen()->geometry();
+  const GridSizing sizing = SizeForMonitor(monitor.width(), monitor.height());
+  EXPECT_EQ(form.geometry(), monitor);
+  EXPECT_EQ(form.findChild<QWidget*>("PaintBox1")->geometry(), QRect(QPoint(0, 0), monitor.size()));
+  EXPECT_EQ(form.CellSize(), sizing.cellSize);
+  EXPECT_EQ(world().Columns, sizing.columns);
+  EXPECT_EQ(world().Rows, sizing.rows);
+  EXPECT_EQ(form.Image().Image().size(), monitor.size());
+  EXPECT_EQ(form.windowTitle(), "Life Viewer");
+  EXPECT_TRUE(form.windowFlags() & Qt::FramelessWindowHint);
+
+  const int cells = world().Columns * world().Rows;
+  EXPECT_GT(world().Population, cells / 3);
+  EXPECT_LT(world().Population, cells * 2 / 3);
+  EXPECT_EQ(panel().EditIterations->text(), "0");
+  EXPECT_EQ(panel().EditPop->text(), QString::number(world().Population));
+  EXPECT_TRUE(panel().GroupBoxControls->isVisible());
+}
+
+TEST_F(MainWindowTest, PopupMenuOffersTheSixCommandsInOrder) {
+  QMenu* menu = form.findChild<QMenu*>("PopupMenu1");
+  ASSERT_NE(menu, nullptr);
+  QStringList captions;
+  for (QAction* action : menu->actions()) captions << action->objectName() + "=" + action->text();
+  EXPECT_EQ(captions, QStringList({"Run1=Run", "Step1=Step", "Stop1=Stop", "Close1=Close",
+                                   "ShowControls1=Show Controls", "HideControls1=Hide Controls"}));
+}
+
+TEST_F(MainWindowTest, StepCapturesTheInitialWorldAndInitialBringsItBack) {
+  const auto start = Snapshot(world(), world().CurrentWorld);
+  panel().ButtonStep->click();
+  EXPECT_EQ(Snapshot(world(), world().BeginningWorld), start);
+  EXPECT_EQ(panel().EditIterations->text(), "1");
+  EXPECT_NE(Snapshot(world(), world().CurrentWorld), start);
+  panel().ButtonStep->click();
+  EXPECT_EQ(panel().EditIterations->text(), "2");
+  EXPECT_EQ(panel().EditPop->text(), QString::number(world().CountLiveCells()));
+
+  panel().ButtonRecallBeginningWorld->click();
+  EXPECT_EQ(Snapshot(world(), world().CurrentWorld), start);
+  EXPECT_EQ(panel().EditIterations->text(), "0");
+}
+
+TEST_F(MainWindowTest, RunStopRunKeepsTheFirstInitialWorld) {
+  const auto beforeFirstRun = Snapshot(world(), world().CurrentWorld);
+  bool tailHiddenWhileRunning = true;
+  RunFor(5, [&] { tailHiddenWhileRunning &= !panel().TrackBarTail->isVisible() && !panel().Label4->isVisible(); });
+  EXPECT_TRUE(tailHiddenWhileRunning);
+  EXPECT_TRUE(panel().TrackBarTail->isVisible());
+  EXPECT_FALSE(form.GetSimulation().Running());
+  RunFor(5);
+  EXPECT_GE(world().Iterations, 10);
+  EXPECT_EQ(panel().EditIterations->text(), QString::number(world().Iterations));
+
+  panel().ButtonRecallBeginningWorld->click();
+  EXPECT_EQ(Snapshot(world(), world().CurrentWorld), beforeFirstRun);
+}
+
+TEST_F(MainWindowTest, StepWhileRunningDoesOneGenerationAndEndsTheLoop) {
+  int afterStep = -1;
+  After(20, [&] {
+    const int before = world().Iterations;
+    panel().ButtonStep->click();
+    afterStep = world().Iterations;
+    EXPECT_EQ(afterStep, before + 1);
+  });
+  panel().ButtonRun->click();
+  EXPECT_EQ(world().Iterations, afterStep);
+  EXPECT_FALSE(form.GetSimulation().Running());
+  EXPECT_TRUE(panel().TrackBarTail->isVisible());
+}
+
+TEST_F(MainWindowTest, RuleSwitchDuringARunTakesEffectWithoutStopping) {
+  bool stillRunning = false;
+  After(10, [&] { QTest::mouseClick(panel().RadioHighLife, Qt::LeftButton); });
+  After(40, [&] {
+    stillRunning = form.GetSimulation().Running();
+    panel().ButtonStop->click();
+  });
+  panel().ButtonRun->click();
+  EXPECT_TRUE(stillRunning);
+  EXPECT_FALSE(world().ConwayRules);
+  QTest::mouseClick(panel().RadioConway, Qt::LeftButton);
+  EXPECT_TRUE(world().ConwayRules);
+}
+
+TEST_F(MainWindowTest, ClickOnTheTailSliderThatLeavesItInPlaceStillClearsFadingCells) {
+  panel().ButtonStep->click();
+  panel().ButtonStep->click();
+  ASSERT_GT(CountFading(world(), world().CurrentWorld), 0);
+  const auto shownBefore = form.Image().Image();
+
+  QTest::mouseClick(panel().TrackBarTail, Qt::LeftButton, {}, SliderHandleCentre(panel().TrackBarTail));
+
+  EXPECT_EQ(panel().TrackBarTail->value(), 50);
+  EXPECT_EQ(world().TailLength, 50);
+  for (const Layer* layer : {&world().CurrentWorld, &world().NextWorld, &world().BeginningWorld}) {
+    EXPECT_EQ(CountFading(world(), *layer), 0);
+  }
+  EXPECT_EQ(Snapshot(world(), world().BeginningWorld), Snapshot(world(), world().CurrentWorld));
+  EXPECT_EQ(panel().EditIterations->text(), "2");
+  // No redraw: the fading cells keep their colours until something repaints them.
+  EXPECT_EQ(form.Image().Image(), shownBefore);
+}
+
+TEST_F(MainWindowTest, TypingInTheCreatureListCompletesOrSelectsNothing) {
+  CreatureComboBox* list = panel().ComboBoxCreature;
+  EXPECT_EQ(list->count(), kCreatureCount);
+  EXPECT_EQ(list->currentText(), "NW Glider");
+
+  list->lineEdit()->selectAll();
+  QTest::keyClicks(list->lineEdit(), "ch");
+  EXPECT_EQ(list->currentIndex(), kChemist);
+  EXPECT_EQ(list->currentText(), "Chemist");
+  EXPECT_EQ(form.CreatureIndex(), kChemist);
+
+  list->lineEdit()->selectAll();
+  QTest::keyClicks(list->lineEdit(), "zz");
+  EXPECT_EQ(list->currentIndex(), -1);
+  EXPECT_EQ(list->currentText(), "zz");
+  EXPECT_EQ(form.CreatureIndex(), -1);
+
+  panel().ButtonDead->click();
+  ClickWorldAt(QPoint(form.width() - 20, form.height() - 20));
+  EXPECT_EQ(world().CountLiveCells(), 0);
+
+  list->setCurrentIndex(kDot);
+  ClickWorldAt(QPoint(form.width() - 20, form.height() - 20));
+  EXPECT_EQ(world().CountLiveCells(), 1);
+}
+
+TEST_F(MainWindowTest, LeftPressAnywhereInsideACellPlacesAtThatCell) {
+  panel().ComboBoxCreature->setCurrentIndex(kDot);
+  const int side = form.CellSize();
+  const int cx = world().Columns - 3;
+  const int cy = world().Rows - 2;
+  for (QPoint offset : {QPoint(0, 0), QPoint(side / 2, side / 2), QPoint(side - 1, side - 1), QPoint(side - 1, 0)}) {
+    panel().ButtonDead->click();
+    ClickWorldAt(QPoint(cx * side, cy * side) + offset);
+    EXPECT_EQ(world().CurrentWorld[cx][cy], world().AliveValue()) << offset.x() << "," << offset.y();
+    EXPECT_EQ(world().CountLiveCells(), 1);
+    EXPECT_EQ(panel().EditPop->text(), "1");
+    EXPECT_EQ(form.Image().Image().pixel(cx * side + offset.x(), cy * side + offset.y()), 0xFFFFFFFFu);
+  }
+}
+
+TEST_F(MainWindowTest, HideAndShowControlsKeepTheWorld) {
+  const auto world_before = Snapshot(world(), world().CurrentWorld);
+  MenuItem("HideControls1")->trigger();
+  EXPECT_FALSE(panel().GroupBoxControls->isVisible());
+  QTest::qWait(20);
+  MenuItem("ShowControls1")->trigger();
+  EXPECT_TRUE(panel().GroupBoxControls->isVisible());
+  EXPECT_EQ(Snapshot(world(), world().CurrentWorld), world_before);
+  EXPECT_EQ(panel().TrackBarTail->value(), 50);
+}
+
+TEST_F(MainWindowTest, CloseDuringARunEndsTheLoopAndDrawsNothingAfterwards) {
+  int iterationsAtClose = -1;
+  After(20, [&] {
+    panel().ButtonClose->click();
+    iterationsAtClose = world().Iterations;
+  });
+  panel().ButtonRun->click();
+  EXPECT_FALSE(form.GetSimulation().Running());
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_EQ(world().Iterations, iterationsAtClose);
+  EXPECT_TRUE(form.Image().IsNull());
+
+  // Later commands and timers find the window closed.
+  panel().ButtonStep->click();
+  MenuItem("Run1")->trigger();
+  QTest::qWait(20);
+  EXPECT_EQ(world().Iterations, iterationsAtClose);
+  EXPECT_TRUE(form.Image().IsNull());
+}
+
+TEST_F(MainWindowTest, MenuRunAndStopDriveTheSameLoop) {
+  After(10, [&] { MenuItem("Run1")->trigger(); });  // a second Run while running nests no loop
+  After(30, [&] { MenuItem("Stop1")->trigger(); });
+  MenuItem("Run1")->trigger();
+  EXPECT_FALSE(form.GetSimulation().Running());
+  EXPECT_GT(world().Iterations, 0);
+}
+
+}  // namespace
+}  // namespace life

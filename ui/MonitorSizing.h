@@ -1,0 +1,23 @@
+#pragma once
+// The grid is sized from the monitor: a cell side of one hundredth of the
+// screen height, at most 200 columns by 150 rows.
+
+#include <algorithm>
+
+#include "engine/World.h"
+
+namespace life {
+
+struct GridSizing {
+  int cellSize;
+  int columns;
+  int rows;
+};
+
+constexpr GridSizing SizeForMonitor(int width, int height) {
+  // A monitor lower than 100 pixels still gets cells one pixel wide.
+  const int cellSize = std::max(1, height / 100);
+  return {cellSize, std::clamp(width / cellSize, 1, kMaxColumns), std::clamp(height / cellSize, 1, kMaxRows)};
+}
+
+}  // namespace life
