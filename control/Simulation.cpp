@@ -41,10 +41,11 @@ void Simulation::Stop() {
 void Simulation::SetSpeed(int delayMilliseconds) { stepDelay_ = std::clamp(delayMilliseconds, 0, 100); }
 
 void Simulation::ChangeTail(int newTail) {
+  if (closed_) return;
   stopRequested_ = true;
   ChangeTailLength(world_, newTail);
   // Fading cells keep their old colours on screen until something repaints them.
-  if (!closed_) view_.ShowPopulation(world_.Population);
+  view_.ShowPopulation(world_.Population);
 }
 
 void Simulation::Reset(ResetKind kind) {
