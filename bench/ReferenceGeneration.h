@@ -1,0 +1,10 @@
+#pragma once
+// The generation rule written exactly as it is worded: every neighbour read
+// through WrapColumn/WrapRow, a live-cell count, then the two steps per cell.
+// Slow on purpose; the fast pass is checked and timed against it.
+
+#include "engine/World.h"
+
+// Fills NextWorld from CurrentWorld and NextWorld's own previous values and
+// leaves Population equal to the live cells of the new generation.
+void ReferenceComputeNextGeneration(life::World& world);

@@ -1,0 +1,163 @@
+// The fast generation pass against the rule written out plainly: both must
+// leave the same NextWorld and Population after every generation, on random
+// worlds of many sizes, under both rules and several tail lengths, with the
+// odd values a world file can bring, and after edits that leave NextWorld
+// apart from CurrentWorld.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <string>
+#include <tuple>
+
+#include "bench/ReferenceGeneration.h"
+#include "engine/Generation.h"
+#include "engine/World.h"
+
+namespace life {
+namespace {
+
+struct GridSize {
+  int columns;
+  int rows;
+};
+
+// Wide and tall grids, the largest ones, and tiny ones where a cell's
+// wrapped neighbours include itself.
+constexpr std::array kSizes = {
+    GridSize{192, 108}, GridSize{200, 150}, GridSize{1, 1},  GridSize{2, 3},  GridSize{3, 1},
+    GridSize{1, 7},     GridSize{2, 2},     GridSize{5, 4},  GridSize{17, 33}, GridSize{64, 9},
+};
+
+constexpr int kTails[] = {0, 1, 50, 100};
+
+// Cell-generations per run: small grids run thousands of generations, the
+// largest a dozen (each with every kind of neighbourhood many times over), so
+// the sanitizer build stays quick.
+constexpr int kCellGenerations = 200'000;
+
+int GenerationsFor(const GridSize& size) {
+  return std::clamp(kCellGenerations / (size.columns * size.rows), 12, 3000);
+}
+
+using Random = std::mt19937;
+
+int Below(Random& random, int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); }
+
+// Values a world file can bring, beside the ordinary ones.
+std::int32_t OddValue(Random& random, std::int32_t alive) {
+  const std::int32_t odd[] = {-1, -5, INT_MIN, INT_MAX, 1000, alive + 1, alive + 2, -alive, INT_MIN + 1};
+  return odd[Below(random, static_cast<int>(std::size(odd)))];
+}
+
+// Mostly live and dead cells, some fading, now and then an odd value.
+std::int32_t RandomValue(Random& random, const World& world) {
+  const int roll = Below(random, 100);
+  if (roll < 45) return world.AliveValue();
+  if (roll < 80) return 0;
+  if (roll < 95) return world.TailLength > 0 ? 1 + Below(random, world.TailLength) : 0;
+  return OddValue(random, world.AliveValue());
+}
+
+// Every cell of both layers random, also beyond the active region, which
+// neither pass may read or write. NextWorld mostly agrees with CurrentWorld,
+// as after a commit.
+void FillRandom(World& world, Random& random) {
+  for (int x = 0; x < kMaxColumns; ++x) {
+    for (int y = 0; y < kMaxRows; ++y) {
+      world.CurrentWorld[x][y] = RandomValue(random, world);
+      world.NextWorld[x][y] = Below(random, 4) == 0 ? RandomValue(random, world) : world.CurrentWorld[x][y];
+    }
+  }
+}
+
+// Like a creature stamp or a file opened into the current world: some cells
+// of CurrentWorld change while NextWorld keeps the old picture; now and then
+// both layers take the value, as after an Initial reset.
+void Edit(World& world, Random& random) {
+  const int cells = 1 + Below(random, std::max(1, world.Columns * world.Rows / 8));
+  for (int i = 0; i < cells; ++i) {
+    const int x = Below(random, world.Columns);
+    const int y = Below(random, world.Rows);
+    const std::int32_t value = RandomValue(random, world);
+    world.CurrentWorld[x][y] = value;
+    if (Below(random, 4) == 0) world.NextWorld[x][y] = value;
+  }
+}
+
+// The first cell of the first `columns` x `rows` where two layers differ, or
+// an empty text when none does.
+std::string FirstDifference(const Layer& expected, const Layer& actual, int columns = kMaxColumns,
+                            int rows = kMaxRows) {
+  for (int x = 0; x < columns; ++x) {
+    const auto bytes = static_cast<std::size_t>(rows) * sizeof(std::int32_t);
+    if (std::memcmp(expected[x].data(), actual[x].data(), bytes) == 0) continue;
+    for (int y = 0; y < rows; ++y) {
+      if (expected[x][y] != actual[x][y]) {
+        std::ostringstream text;
+        text << "cell (" << x << ", " << y << "): expected " << expected[x][y] << ", got " << actual[x][y];
+        return text.str();
+      }
+    }
+  }
+  return {};
+}
+
+class GenerationIdentityTest : public ::testing::TestWithParam<std::tuple<GridSize, bool, int>> {};
+
+TEST_P(GenerationIdentityTest, FastPassMatchesTheRuleAsWorded) {
+  const auto [size, conway, tail] = GetParam();
+  Random random(static_cast<std::uint32_t>(size.columns * 7919 + size.rows * 104729 + tail * 31 + conway));
+  auto fast = std::make_unique<World>();
+  fast->SetGridSize(size.columns, size.rows);
+  fast->ConwayRules = conway;
+  fast->TailLength = tail;
+  fast->PreviousTailLength = tail;
+  FillRandom(*fast, random);
+  auto reference = std::make_unique<World>(*fast);
+
+  const int generations = GenerationsFor(size);
+  for (int generation = 1; generation <= generations; ++generation) {
+    if (generation % 7 == 0) {
+      Edit(*fast, random);
+      reference->CurrentWorld = fast->CurrentWorld;
+      reference->NextWorld = fast->NextWorld;
+    }
+    ComputeNextGeneration(*fast);
+    ReferenceComputeNextGeneration(*reference);
+
+    ASSERT_EQ(FirstDifference(reference->NextWorld, fast->NextWorld, size.columns, size.rows), "")
+        << "NextWorld after generation " << generation;
+    ASSERT_EQ(FirstDifference(reference->CurrentWorld, fast->CurrentWorld, size.columns, size.rows), "")
+        << "CurrentWorld changed in generation " << generation;
+    ASSERT_EQ(fast->Population, reference->Population) << "generation " << generation;
+
+    CommitGeneration(*fast);
+    CommitGeneration(*reference);
+  }
+  // Neither pass wrote outside the active region.
+  EXPECT_EQ(FirstDifference(reference->NextWorld, fast->NextWorld), "");
+  EXPECT_EQ(FirstDifference(reference->CurrentWorld, fast->CurrentWorld), "");
+}
+
+std::string CaseName(const ::testing::TestParamInfo<GenerationIdentityTest::ParamType>& info) {
+  const auto [size, conway, tail] = info.param;
+  return std::to_string(size.columns) + "x" + std::to_string(size.rows) + (conway ? "_Conway" : "_HighLife") +
+         "_Tail" + std::to_string(tail);
+}
+
+INSTANTIATE_TEST_SUITE_P(RandomWorlds, GenerationIdentityTest,
+                         ::testing::Combine(::testing::ValuesIn(kSizes), ::testing::Bool(),
+                                            ::testing::ValuesIn(kTails)),
+                         CaseName);
+
+}  // namespace
+}  // namespace life
