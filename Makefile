@@ -24,7 +24,7 @@ test-release: release
 	cd $(RELEASE_DIR) && $(OFFSCREEN) ctest --output-on-failure
 
 test-sanitize: deps
-	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DCMAKE_CXX_COMPILER=clang++ -DLIFEVIEWER_SANITIZE=ON
 	cmake --build $(SANITIZE_DIR)
 	cd $(SANITIZE_DIR) && $(OFFSCREEN) ctest --output-on-failure
