@@ -196,25 +196,22 @@ void TForm1::SetAutoRunInterval(int milliseconds) { Timer1->setInterval(millisec
 
 void TForm1::BindFileButtons() {
   connect(panel_.ButtonOpenCurrentWorld, &QPushButton::clicked, this,
-          [this] { OpenWithDialog(&TForm1::OpenCurrentWorld); });
+          [this] { RunFileDialog(OpenDialog1, &TForm1::OpenCurrentWorld); });
   connect(panel_.ButtonSaveCurrentWorld, &QPushButton::clicked, this,
-          [this] { SaveWithDialog(&TForm1::SaveCurrentWorld); });
+          [this] { RunFileDialog(SaveDialog1, &TForm1::SaveCurrentWorld); });
   connect(panel_.ButtonOpenBeginning, &QPushButton::clicked, this,
-          [this] { OpenWithDialog(&TForm1::OpenBeginningWorld); });
+          [this] { RunFileDialog(OpenDialog1, &TForm1::OpenBeginningWorld); });
   connect(panel_.ButtonSaveBeginning, &QPushButton::clicked, this,
-          [this] { SaveWithDialog(&TForm1::SaveBeginningWorld); });
+          [this] { RunFileDialog(SaveDialog1, &TForm1::SaveBeginningWorld); });
 }
 
-void TForm1::OpenWithDialog(void (TForm1::*open)(const QString&)) {
-  if (OpenDialog1->exec() != QDialog::Accepted || closed_) return;
-  const QStringList chosen = OpenDialog1->selectedFiles();
-  if (!chosen.isEmpty()) (this->*open)(chosen.first());
-}
-
-void TForm1::SaveWithDialog(void (TForm1::*save)(const QString&)) {
-  if (SaveDialog1->exec() != QDialog::Accepted || closed_) return;
-  const QStringList chosen = SaveDialog1->selectedFiles();
-  if (!chosen.isEmpty()) (this->*save)(chosen.first());
+void TForm1::RunFileDialog(QFileDialog* dialog, void (TForm1::*command)(const QString&)) {
+  if (dialog->exec() != QDialog::Accepted || closed_) return;
+  const QStringList chosen = dialog->selectedFiles();
+  if (chosen.isEmpty()) return;
+  // One dialog serves both layers and proposes the name last chosen in it.
+  dialog->selectFile(chosen.first());
+  (this->*command)(chosen.first());
 }
 
 void TForm1::OpenCurrentWorld(const QString& path) {
@@ -236,7 +233,12 @@ void TForm1::SaveBeginningWorld(const QString& path) {
 }
 
 void TForm1::ReportFileProblem(const QString& message) {
-  if (!message.isEmpty()) QMessageBox::warning(this, "Life Viewer", message);
+  if (message.isEmpty()) return;
+  // Shown without a nested event loop, so a running simulation goes on.
+  auto* box = new QMessageBox(QMessageBox::Warning, "Life Viewer", message, QMessageBox::Ok, this);
+  box->setObjectName("FileProblem");
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->open();
 }
 
 }  // namespace life

@@ -63,8 +63,7 @@ class TForm1 : public QWidget, public SimulationView {
   void BindControls();
   void BindFileButtons();
   void PaintBox1MouseDown(QPoint position);
-  void OpenWithDialog(void (TForm1::*open)(const QString&));
-  void SaveWithDialog(void (TForm1::*save)(const QString&));
+  void RunFileDialog(QFileDialog* dialog, void (TForm1::*command)(const QString&));
   void ReportFileProblem(const QString& message);
 
   std::unique_ptr<World> world_;
