@@ -6,16 +6,11 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+#include "tests/ui/LayerCells.h"
 #include "ui/MainWindow.h"
 
 namespace life {
 namespace {
-
-std::vector<std::int32_t> Cells(const World& world, const Layer& layer) {
-  std::vector<std::int32_t> cells;
-  for (int x = 0; x < world.Columns; ++x) cells.insert(cells.end(), layer[x].begin(), layer[x].begin() + world.Rows);
-  return cells;
-}
 
 class MainWindowFilesTest : public ::testing::Test {
  protected:

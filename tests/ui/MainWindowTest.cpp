@@ -11,21 +11,16 @@
 #include <vector>
 
 #include "engine/Creatures.h"
+#include "tests/ui/LayerCells.h"
 #include "ui/MainWindow.h"
 #include "ui/MonitorSizing.h"
 
 namespace life {
 namespace {
 
-std::vector<std::int32_t> Snapshot(const World& world, const Layer& layer) {
-  std::vector<std::int32_t> cells;
-  for (int x = 0; x < world.Columns; ++x) cells.insert(cells.end(), layer[x].begin(), layer[x].begin() + world.Rows);
-  return cells;
-}
-
 int CountFading(const World& world, const Layer& layer) {
   int fading = 0;
-  for (std::int32_t value : Snapshot(world, layer)) fading += value > 0 && value < world.AliveValue();
+  for (std::int32_t value : Cells(world, layer)) fading += value > 0 && value < world.AliveValue();
   return fading;
 }
 
@@ -126,22 +121,22 @@ TEST_F(MainWindowTest, PopupMenuOffersTheSixCommandsInOrder) {
 }
 
 TEST_F(MainWindowTest, StepCapturesTheInitialWorldAndInitialBringsItBack) {
-  const auto start = Snapshot(world(), world().CurrentWorld);
+  const auto start = Cells(world(), world().CurrentWorld);
   panel().ButtonStep->click();
-  EXPECT_EQ(Snapshot(world(), world().BeginningWorld), start);
+  EXPECT_EQ(Cells(world(), world().BeginningWorld), start);
   EXPECT_EQ(panel().EditIterations->text(), "1");
-  EXPECT_NE(Snapshot(world(), world().CurrentWorld), start);
+  EXPECT_NE(Cells(world(), world().CurrentWorld), start);
   panel().ButtonStep->click();
   EXPECT_EQ(panel().EditIterations->text(), "2");
   EXPECT_EQ(panel().EditPop->text(), QString::number(world().CountLiveCells()));
 
   panel().ButtonRecallBeginningWorld->click();
-  EXPECT_EQ(Snapshot(world(), world().CurrentWorld), start);
+  EXPECT_EQ(Cells(world(), world().CurrentWorld), start);
   EXPECT_EQ(panel().EditIterations->text(), "0");
 }
 
 TEST_F(MainWindowTest, RunStopRunKeepsTheFirstInitialWorld) {
-  const auto beforeFirstRun = Snapshot(world(), world().CurrentWorld);
+  const auto beforeFirstRun = Cells(world(), world().CurrentWorld);
   bool tailHiddenWhileRunning = true;
   RunFor(5, [&] { tailHiddenWhileRunning &= !panel().TrackBarTail->isVisible() && !panel().Label4->isVisible(); });
   EXPECT_TRUE(tailHiddenWhileRunning);
@@ -152,7 +147,7 @@ TEST_F(MainWindowTest, RunStopRunKeepsTheFirstInitialWorld) {
   EXPECT_EQ(panel().EditIterations->text(), QString::number(world().Iterations));
 
   panel().ButtonRecallBeginningWorld->click();
-  EXPECT_EQ(Snapshot(world(), world().CurrentWorld), beforeFirstRun);
+  EXPECT_EQ(Cells(world(), world().CurrentWorld), beforeFirstRun);
 }
 
 TEST_F(MainWindowTest, StepWhileRunningDoesOneGenerationAndEndsTheLoop) {
@@ -196,7 +191,7 @@ TEST_F(MainWindowTest, ClickOnTheTailSliderThatLeavesItInPlaceStillClearsFadingC
   for (const Layer* layer : {&world().CurrentWorld, &world().NextWorld, &world().BeginningWorld}) {
     EXPECT_EQ(CountFading(world(), *layer), 0);
   }
-  EXPECT_EQ(Snapshot(world(), world().BeginningWorld), Snapshot(world(), world().CurrentWorld));
+  EXPECT_EQ(Cells(world(), world().BeginningWorld), Cells(world(), world().CurrentWorld));
   EXPECT_EQ(panel().EditIterations->text(), "2");
   // No redraw: the fading cells keep their colours until something repaints them.
   EXPECT_EQ(form.Image().Image(), shownBefore);
@@ -244,13 +239,13 @@ TEST_F(MainWindowTest, LeftPressAnywhereInsideACellPlacesAtThatCell) {
 }
 
 TEST_F(MainWindowTest, HideAndShowControlsKeepTheWorld) {
-  const auto world_before = Snapshot(world(), world().CurrentWorld);
+  const auto world_before = Cells(world(), world().CurrentWorld);
   MenuItem("HideControls1")->trigger();
   EXPECT_FALSE(panel().GroupBoxControls->isVisible());
   QTest::qWait(20);
   MenuItem("ShowControls1")->trigger();
   EXPECT_TRUE(panel().GroupBoxControls->isVisible());
-  EXPECT_EQ(Snapshot(world(), world().CurrentWorld), world_before);
+  EXPECT_EQ(Cells(world(), world().CurrentWorld), world_before);
   EXPECT_EQ(panel().TrackBarTail->value(), 50);
 }
 
