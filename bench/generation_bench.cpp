@@ -1,0 +1,242 @@
+// Cost of one generation and of its painting: the fast pass against the rule
+// as worded, the world image's incremental and full redraws, and one whole
+// step of the simulation. Run through bench/run-benchmarks.sh.
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
+#include <tuple>
+
+#include "bench/ReferenceGeneration.h"
+#include "control/Simulation.h"
+#include "control/SimulationView.h"
+#include "display/WorldImage.h"
+#include "engine/Generation.h"
+#include "engine/RandomSource.h"
+#include "engine/Resets.h"
+#include "engine/World.h"
+
+namespace {
+
+constexpr int kTail = 50;
+constexpr int kWarmUpGenerations = 200;
+constexpr int kScreenWidth = 1920;
+constexpr int kScreenHeight = 1080;
+constexpr int kCellSize = 10;
+constexpr int kScreenColumns = kScreenWidth / kCellSize;  // 192
+constexpr int kScreenRows = kScreenHeight / kCellSize;    // 108
+
+// Worlds and the image are made once and shared by every run of every
+// benchmark: on some virtual machines freshly written memory runs several
+// times slower for a while, which a new image per run would measure.
+constexpr double kWarmUpSeconds = 0.5;
+
+// A random world (each cell alive with probability one half), tail 50, run
+// 200 generations so it holds fading trails as a running viewer does. Runs
+// go on evolving it: it stays a soup.
+life::World& SoupWorld(int columns, int rows, bool conway) {
+  static std::map<std::tuple<int, int, bool>, std::unique_ptr<life::World>> worlds;
+  auto& world = worlds[{columns, rows, conway}];
+  if (world) return *world;
+  world = std::make_unique<life::World>();
+  world->SetGridSize(columns, rows);
+  world->TailLength = kTail;
+  world->PreviousTailLength = kTail;
+  world->ConwayRules = conway;
+  life::RandomSource random;
+  random.Seed(12345);
+  life::ResetWorld(*world, life::ResetKind::Random, random);
+  for (int i = 0; i < kWarmUpGenerations; ++i) {
+    life::ComputeNextGeneration(*world);
+    life::CommitGeneration(*world);
+  }
+  return *world;
+}
+
+life::World& SoupWorld(const benchmark::State& state) {
+  return SoupWorld(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), state.range(2) != 0);
+}
+
+// The full-HD image with 10-pixel cells (192 x 108 cells), showing `world`
+// with every square in place.
+life::WorldImage& FullHdImage(const life::World& world) {
+  static const auto image = [] {
+    auto made = std::make_unique<life::WorldImage>();
+    made->Resize(kScreenWidth, kScreenHeight, kCellSize);
+    return made;
+  }();
+  image->DrawWorld(world);
+  image->Image();
+  return *image;
+}
+
+void ReportCells(benchmark::State& state, const life::World& world) {
+  const double cells = static_cast<double>(world.Columns) * world.Rows;
+  state.SetItemsProcessed(static_cast<std::int64_t>(static_cast<double>(state.iterations()) * cells));
+  state.counters["cells"] = cells;
+}
+
+// Generation passes: compute the next generation and commit it.
+
+void BM_FastGeneration(benchmark::State& state) {
+  life::World& world = SoupWorld(state);
+  for (auto _ : state) {
+    life::ComputeNextGeneration(world);
+    life::CommitGeneration(world);
+    benchmark::DoNotOptimize(world.Population);
+  }
+  ReportCells(state, world);
+}
+
+void BM_ReferenceGeneration(benchmark::State& state) {
+  life::World& world = SoupWorld(state);
+  for (auto _ : state) {
+    ReferenceComputeNextGeneration(world);
+    life::CommitGeneration(world);
+    benchmark::DoNotOptimize(world.Population);
+  }
+  ReportCells(state, world);
+}
+
+// Arguments: columns, rows, 1 for Conway's rule or 0 for HighLife.
+void GenerationSizes(benchmark::internal::Benchmark* bench) {
+  bench->MinWarmUpTime(kWarmUpSeconds)->ArgNames({"columns", "rows", "conway"});
+  for (int conway : {1, 0}) {
+    bench->Args({kScreenColumns, kScreenRows, conway});
+    bench->Args({life::kMaxColumns, life::kMaxRows, conway});
+  }
+}
+
+BENCHMARK(BM_FastGeneration)->Apply(GenerationSizes);
+BENCHMARK(BM_ReferenceGeneration)->Apply(GenerationSizes);
+
+// Painting the changes of one ordinary generation of a warmed-up soup.
+void BM_DrawChangesAfterGeneration(benchmark::State& state) {
+  life::World& world = SoupWorld(kScreenColumns, kScreenRows, true);
+  life::WorldImage& image = FullHdImage(world);
+  for (auto _ : state) {
+    state.PauseTiming();
+    life::ComputeNextGeneration(world);
+    state.ResumeTiming();
+    image.DrawChanges(world);
+    state.PauseTiming();
+    life::CommitGeneration(world);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_DrawChangesAfterGeneration)->MinWarmUpTime(kWarmUpSeconds);
+
+// Two worlds in which every cell changes colour, painted in turn so that
+// each painting changes every square of the image.
+struct EveryCellChanges {
+  std::unique_ptr<life::World> toWhite = std::make_unique<life::World>();
+  std::unique_ptr<life::World> toFading = std::make_unique<life::World>();
+
+  EveryCellChanges() {
+    for (life::World* world : {toWhite.get(), toFading.get()}) {
+      world->SetGridSize(kScreenColumns, kScreenRows);
+      world->TailLength = kTail;
+    }
+    for (int x = 0; x < kScreenColumns; ++x) {
+      for (int y = 0; y < kScreenRows; ++y) {
+        toWhite->CurrentWorld[x][y] = 1;
+        toWhite->NextWorld[x][y] = kTail + 1;
+        toFading->CurrentWorld[x][y] = kTail + 1;
+        toFading->NextWorld[x][y] = 1 + (x + y) % kTail;
+      }
+    }
+  }
+  const life::World& Next(std::int64_t i) const { return i % 2 == 0 ? *toWhite : *toFading; }
+};
+
+const EveryCellChanges& EveryCellWorlds() {
+  static const EveryCellChanges worlds;
+  return worlds;
+}
+
+// Painting a generation in which every cell changes.
+void BM_DrawChangesEveryCell(benchmark::State& state) {
+  const EveryCellChanges& worlds = EveryCellWorlds();
+  life::WorldImage& image = FullHdImage(worlds.Next(1));
+  std::int64_t i = 0;
+  for (auto _ : state) image.DrawChanges(worlds.Next(i++));
+}
+BENCHMARK(BM_DrawChangesEveryCell)->MinWarmUpTime(kWarmUpSeconds);
+
+// Bringing the full image up to date after every cell changed: the squares
+// are expanded into 1920 x 1080 pixels.
+void BM_ImageAfterEveryCellChanged(benchmark::State& state) {
+  const EveryCellChanges& worlds = EveryCellWorlds();
+  life::WorldImage& image = FullHdImage(worlds.Next(1));
+  std::int64_t i = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    image.DrawChanges(worlds.Next(i++));
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(image.Image().constBits());
+  }
+}
+BENCHMARK(BM_ImageAfterEveryCellChanged)->MinWarmUpTime(kWarmUpSeconds);
+
+// A full redraw of a warmed-up soup whose squares are already in place, as
+// at every window paint during a run.
+void BM_DrawWorld(benchmark::State& state) {
+  life::World& world = SoupWorld(kScreenColumns, kScreenRows, true);
+  life::WorldImage& image = FullHdImage(world);
+  for (auto _ : state) image.DrawWorld(world);
+}
+BENCHMARK(BM_DrawWorld)->MinWarmUpTime(kWarmUpSeconds);
+
+// A full redraw of a world every one of whose cells changed, then the
+// expansion into the image.
+void BM_DrawWorldEveryCellAndImage(benchmark::State& state) {
+  const EveryCellChanges& worlds = EveryCellWorlds();
+  life::WorldImage& image = FullHdImage(worlds.Next(1));
+  std::int64_t i = 0;
+  for (auto _ : state) {
+    // CurrentWorld alternates between all white and the fading colours.
+    image.DrawWorld(worlds.Next(++i));
+    benchmark::DoNotOptimize(image.Image().constBits());
+  }
+}
+BENCHMARK(BM_DrawWorldEveryCellAndImage)->MinWarmUpTime(kWarmUpSeconds);
+
+// One whole step of the simulation, without a window: the view paints the
+// changes into the image and does nothing else.
+class PaintingOnlyView : public life::SimulationView {
+ public:
+  PaintingOnlyView(life::World& world, life::WorldImage& image) : world_(world), image_(image) {}
+  void ShowIterations(int) override {}
+  void ShowPopulation(int) override {}
+  void ShowTailControls(bool) override {}
+  void DrawWorld() override { image_.DrawWorld(world_); }
+  void DrawChanges() override { image_.DrawChanges(world_); }
+  void PresentNow() override {}
+  void ProcessEvents() override {}
+  void MoveTailSlider(int) override {}
+  void SetAutoRunInterval(int) override {}
+
+ private:
+  life::World& world_;
+  life::WorldImage& image_;
+};
+
+void BM_StepOnce(benchmark::State& state) {
+  life::World& world = SoupWorld(state);
+  life::WorldImage& image = FullHdImage(world);
+  PaintingOnlyView view(world, image);
+  life::RandomSource random;
+  life::Simulation simulation(world, view, random);
+  simulation.SetSpeed(0);
+  for (auto _ : state) simulation.StepOnce();
+  ReportCells(state, world);
+}
+BENCHMARK(BM_StepOnce)
+    ->MinWarmUpTime(kWarmUpSeconds)
+    ->ArgNames({"columns", "rows", "conway"})
+    ->Args({kScreenColumns, kScreenRows, 1});
+
+}  // namespace
+
+BENCHMARK_MAIN();

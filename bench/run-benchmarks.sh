@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# Runs the benchmarks of a release build and prints the figures that matter,
+# each beside its target:
+#   - the fast generation pass against the rule as worded (target >= 15x),
+#   - the fast pass per cell on 192 x 108 (target <= 1 ns),
+#   - painting a generation in which every cell changes at 1920 x 1080
+#     (target <= 0.3 ms), and bringing the full image up to date after it,
+#   - the real window at full speed (target >= 5000 generations/s with
+#     >= 50 screen refreshes/s), under Xvfb at 1920 x 1080 when xvfb-run is
+#     there, otherwise on Qt's offscreen platform with a 1920 x 1080 screen.
+# Figures are medians of repeated runs; other work on the machine shows in them.
+#
+# Usage: bench/run-benchmarks.sh BUILD_DIR [VIEWER_SECONDS]
+set -euo pipefail
+
+build=${1:?usage: $0 BUILD_DIR [VIEWER_SECONDS]}
+seconds=${2:-5}
+generation_bench="$build/bench/generation_bench"
+viewer_bench="$build/bench/viewer_bench"
+for program in "$generation_bench" "$viewer_bench"; do
+  [ -x "$program" ] || { echo "missing $program: build $build first" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+echo "== generation_bench (medians of 5 repetitions)"
+"$generation_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+  --benchmark_out="$work/generation.csv" --benchmark_out_format=csv
+echo
+
+# Median real time of one benchmark in nanoseconds, looked up by the start
+# of its name.
+median_ns() {
+  awk -F, -v want="\"$1" '
+    index($1, want) == 1 && $1 ~ /_median"$/ {
+      t = $3; unit = $5
+      if (unit == "us") t *= 1e3; else if (unit == "ms") t *= 1e6; else if (unit == "s") t *= 1e9
+      print t; exit
+    }' "$work/generation.csv"
+}
+
+# verdict VALUE OP TARGET: "met" or "MISSED".
+verdict() {
+  awk -v v="$1" -v op="$2" -v t="$3" 'BEGIN {
+    ok = (op == ">=") ? (v >= t) : (v <= t); print ok ? "met" : "MISSED" }'
+}
+
+echo "== figures"
+for size in "192/rows:108" "200/rows:150"; do
+  for rule in 1 0; do
+    name="columns:$size/conway:$rule"
+    fast=$(median_ns "BM_FastGeneration/$name")
+    reference=$(median_ns "BM_ReferenceGeneration/$name")
+    ratio=$(awk -v r="$reference" -v f="$fast" 'BEGIN { printf "%.1f", r / f }')
+    label=$([ "$rule" = 1 ] && echo Conway || echo HighLife)
+    printf '  fast pass vs reference, %-12s %-8s: %6.1f us vs %7.1f us = %5sx  (target >= 15x: %s)\n' \
+      "${size/\/rows:/ x }" "$label" "$(awk -v f="$fast" 'BEGIN { print f / 1e3 }')" \
+      "$(awk -v r="$reference" 'BEGIN { print r / 1e3 }')" "$ratio" "$(verdict "$ratio" ">=" 15)"
+  done
+done
+fast192=$(median_ns "BM_FastGeneration/columns:192/rows:108/conway:1")
+per_cell=$(awk -v f="$fast192" 'BEGIN { printf "%.2f", f / (192 * 108) }')
+echo "  fast pass per cell, 192 x 108 Conway (compute + commit): $per_cell ns  (target <= 1 ns: $(verdict "$per_cell" "<=" 1))"
+every=$(median_ns "BM_DrawChangesEveryCell")
+every_ms=$(awk -v t="$every" 'BEGIN { printf "%.3f", t / 1e6 }')
+echo "  DrawChanges, every cell changes, 1920 x 1080: $every_ms ms  (target <= 0.3 ms: $(verdict "$every_ms" "<=" 0.3))"
+expand_ms=$(awk -v t="$(median_ns "BM_ImageAfterEveryCellChanged")" 'BEGIN { printf "%.3f", t / 1e6 }')
+echo "  Image() expanding every square after that: $expand_ms ms"
+after_us=$(awk -v t="$(median_ns "BM_DrawChangesAfterGeneration")" 'BEGIN { printf "%.1f", t / 1e3 }')
+echo "  DrawChanges after an ordinary soup generation: $after_us us"
+draw_world_us=$(awk -v t="$(median_ns "BM_DrawWorld/")" 'BEGIN { printf "%.1f", t / 1e3 }')
+echo "  DrawWorld of a soup already on screen: $draw_world_us us"
+step_us=$(awk -v t="$(median_ns "BM_StepOnce")" 'BEGIN { printf "%.1f", t / 1e3 }')
+echo "  Simulation::StepOnce, StepDelay 0, painting only: $step_us us"
+echo
+
+echo "== viewer_bench ($seconds s at speed 0, random world, tail 50)"
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  export XDG_RUNTIME_DIR="$work/runtime"
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+fi
+if command -v xvfb-run > /dev/null; then
+  echo "  platform: Xvfb 1920 x 1080 (xvfb-run)"
+  xvfb-run -a -s "-screen 0 1920x1080x24" "$viewer_bench" "$seconds" | tee "$work/viewer.txt"
+else
+  echo "  platform: offscreen, one 1920 x 1080 screen (no xvfb-run)"
+  cat > "$work/screen.json" << 'EOF'
+{"screens":[{"name":"OFF1","x":0,"y":0,"width":1920,"height":1080,"logicalDpi":96,"logicalBaseDpi":96,"dpr":1}],"windowFrameMargins":false}
+EOF
+  QT_QPA_PLATFORM="offscreen:configfile=$work/screen.json" "$viewer_bench" "$seconds" | tee "$work/viewer.txt"
+fi
+generations=$(awk '$1 == "generations_per_second" { print $2 }' "$work/viewer.txt")
+refreshes=$(awk '$1 == "refreshes_per_second" { print $2 }' "$work/viewer.txt")
+echo "  generations per second: $generations  (target >= 5000: $(verdict "$generations" ">=" 5000))"
+echo "  screen refreshes per second: $refreshes  (target >= 50: $(verdict "$refreshes" ">=" 50))"
