@@ -150,12 +150,27 @@ void TForm1::PaintBox1MouseDown(QPoint position) {
   simulation_.Place(position.x() / cellSize_, position.y() / cellSize_, creatureIndex_);
 }
 
+// During a run the counters change every generation, but like the world
+// they are shown at the display's pace: each repaint of a line edit costs a
+// round trip to the display, which every generation cannot afford. A present
+// writes them before the next event pump, so they match the world it shows.
 void TForm1::ShowIterations(int iterations) {
-  if (!closed_) panel_.EditIterations->setText(QString::number(iterations));
+  pendingIterations_ = iterations;
+  if (!simulation_.Running()) WriteCounters();
 }
 
 void TForm1::ShowPopulation(int population) {
-  if (!closed_) panel_.EditPop->setText(QString::number(population));
+  pendingPopulation_ = population;
+  if (!simulation_.Running()) WriteCounters();
+}
+
+void TForm1::WriteCounters() {
+  countersDue_ = false;
+  if (closed_) return;
+  if (pendingIterations_) panel_.EditIterations->setText(QString::number(*pendingIterations_));
+  if (pendingPopulation_) panel_.EditPop->setText(QString::number(*pendingPopulation_));
+  pendingIterations_.reset();
+  pendingPopulation_.reset();
 }
 
 void TForm1::ShowTailControls(bool visible) {
@@ -178,10 +193,15 @@ void TForm1::DrawChanges() {
 void TForm1::PresentNow() {
   if (closed_) return;
   PaintBox1->update();
+  countersDue_ = true;
+  if (!simulation_.Running()) WriteCounters();
   sinceLastPresent_.restart();
 }
 
-void TForm1::ProcessEvents() { QCoreApplication::processEvents(); }
+void TForm1::ProcessEvents() {
+  if (countersDue_) WriteCounters();
+  QCoreApplication::processEvents();
+}
 
 void TForm1::MoveTailSlider(int position) {
   if (panel_.TrackBarTail->value() == position) return;

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 #include "control/AutoRun.h"
 #include "control/Simulation.h"
@@ -65,6 +66,7 @@ class TForm1 : public QWidget, public SimulationView {
   void PaintBox1MouseDown(QPoint position);
   void RunFileDialog(QFileDialog* dialog, void (TForm1::*command)(const QString&));
   void ReportFileProblem(const QString& message);
+  void WriteCounters();
 
   std::unique_ptr<World> world_;
   RandomSource random_;
@@ -78,6 +80,11 @@ class TForm1 : public QWidget, public SimulationView {
   QFileDialog* OpenDialog1;
   QFileDialog* SaveDialog1;
   QElapsedTimer sinceLastPresent_;
+  // Counter values not yet written to their boxes, and whether a present
+  // asks for them before the next event pump.
+  std::optional<int> pendingIterations_;
+  std::optional<int> pendingPopulation_;
+  bool countersDue_ = false;
   int cellSize_ = 10;
   int creatureIndex_ = 0;
   bool shown_ = false;
