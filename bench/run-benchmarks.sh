@@ -24,8 +24,11 @@ done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-echo "== generation_bench (medians of 5 repetitions)"
+# Repetitions run in random order, so the machine's changing load falls on
+# the fast pass and the reference alike.
+echo "== generation_bench (medians of 5 repetitions in random order)"
 "$generation_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+  --benchmark_enable_random_interleaving=true \
   --benchmark_out="$work/generation.csv" --benchmark_out_format=csv
 echo
 
