@@ -30,6 +30,7 @@ test-sanitize: deps
 	cd $(SANITIZE_DIR) && $(OFFSCREEN) ctest --output-on-failure
 
 bench: release
+	@bash scripts/install-deps.sh bench
 	bash bench/run-benchmarks.sh $(RELEASE_DIR)
 
 clean:

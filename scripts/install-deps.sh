@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, only those missing.
+# With the argument "bench" it adds what the benchmarks need (an X server).
 set -euo pipefail
 
 packages=(
@@ -8,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
 )
+[ "${1:-}" = "bench" ] && packages+=(xvfb xauth)
 
 missing=()
 for p in "${packages[@]}"; do
