@@ -1,7 +1,7 @@
 // The real window running flat out: shows it (which starts a random world
 // with tail 50), presses Run with the speed at 0, presses Stop after a fixed
 // time and reports generations and screen refreshes (paints of the world
-// panel) per second.
+// panel) per second, and how long after start the first frame was painted.
 //
 // Usage: viewer_bench [seconds]   (default 5; runs on whatever platform Qt is given)
 
@@ -20,16 +20,24 @@ namespace {
 
 class PaintCounter : public QObject {
  public:
+  explicit PaintCounter(const QElapsedTimer& sinceStart) : sinceStart_(sinceStart) {}
   int Paints() const { return paints_; }
+  qint64 FirstPaintMs() const { return firstPaintMs_; }
+  void Reset() { paints_ = 0; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++paints_;
+    if (event->type() == QEvent::Paint) {
+      if (firstPaintMs_ < 0) firstPaintMs_ = sinceStart_.elapsed();
+      ++paints_;
+    }
     return QObject::eventFilter(watched, event);
   }
 
  private:
+  const QElapsedTimer& sinceStart_;
   int paints_ = 0;
+  qint64 firstPaintMs_ = -1;
 };
 
 // Lets the window system map and expose the window before timing starts.
@@ -45,6 +53,8 @@ void WaitUntilExposed(QWidget& window) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  QElapsedTimer sinceStart;
+  sinceStart.start();
   QApplication app(argc, argv);
   QApplication::setStyle(QStyleFactory::create("Fusion"));
   const double seconds = argc > 1 ? std::atof(argv[1]) : 5.0;
@@ -54,16 +64,16 @@ int main(int argc, char** argv) {
   }
 
   life::TForm1 form;
-  form.show();
-  WaitUntilExposed(form);
-
-  PaintCounter counter;
+  PaintCounter counter(sinceStart);
   QWidget* paintBox = form.findChild<QWidget*>("PaintBox1");
   if (paintBox == nullptr) {
     std::fprintf(stderr, "viewer_bench: no PaintBox1 in the window\n");
     return 1;
   }
   paintBox->installEventFilter(&counter);
+  form.show();
+  WaitUntilExposed(form);
+  counter.Reset();
 
   const life::World& world = form.GetWorld();
   const int firstIteration = world.Iterations;
@@ -83,5 +93,6 @@ int main(int argc, char** argv) {
               elapsed);
   std::printf("generations_per_second %.0f\n", generations / elapsed);
   std::printf("refreshes_per_second %.1f\n", paints / elapsed);
+  std::printf("first_frame_ms %lld\n", static_cast<long long>(counter.FirstPaintMs()));
   return 0;
 }
