@@ -1,4 +1,5 @@
-// Cost of one generation and of its painting: the fast pass against the rule
+// Cost of one generation and of its painting: the fast pass (as the program
+// dispatches it, and each build of it this processor runs) against the rule
 // as worded, the world image's incremental and full redraws, and one whole
 // step of the simulation. Run through bench/run-benchmarks.sh.
 
@@ -6,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <tuple>
 
 #include "bench/ReferenceGeneration.h"
@@ -13,6 +15,7 @@
 #include "control/SimulationView.h"
 #include "display/WorldImage.h"
 #include "engine/Generation.h"
+#include "engine/GenerationKernels.h"
 #include "engine/RandomSource.h"
 #include "engine/Resets.h"
 #include "engine/World.h"
@@ -71,6 +74,9 @@ life::WorldImage& FullHdImage(const life::World& world) {
   return *image;
 }
 
+// Every benchmark reports the same counters: with repetitions interleaved the
+// CSV reporter takes its columns from whichever run comes first, and aborts on
+// a later run with a counter that is not among them.
 void ReportCells(benchmark::State& state, const life::World& world) {
   const double cells = static_cast<double>(world.Columns) * world.Rows;
   state.SetItemsProcessed(static_cast<std::int64_t>(static_cast<double>(state.iterations()) * cells));
@@ -79,6 +85,7 @@ void ReportCells(benchmark::State& state, const life::World& world) {
 
 // Generation passes: compute the next generation and commit it.
 
+// The pass the program runs.
 void BM_FastGeneration(benchmark::State& state) {
   life::World& world = SoupWorld(state);
   for (auto _ : state) {
@@ -111,6 +118,31 @@ void GenerationSizes(benchmark::internal::Benchmark* bench) {
 BENCHMARK(BM_FastGeneration)->Apply(GenerationSizes);
 BENCHMARK(BM_ReferenceGeneration)->Apply(GenerationSizes);
 
+// Each build of the pass this processor runs, named BM_Kernel_<name>, on the
+// screen-sized grid only.
+void BM_Kernel(benchmark::State& state, life::GenerationKernel kernel) {
+  life::World& world = SoupWorld(state);
+  for (auto _ : state) {
+    kernel.compute(world);
+    life::CommitGeneration(world);
+    benchmark::DoNotOptimize(world.Population);
+  }
+  ReportCells(state, world);
+}
+
+const bool kKernelsRegistered = [] {
+  benchmark::AddCustomContext("generation_kernel", life::DispatchedGenerationKernel().name);
+  for (const life::GenerationKernel& kernel : life::AvailableGenerationKernels()) {
+    const std::string name = std::string("BM_Kernel_") + kernel.name;
+    benchmark::RegisterBenchmark(name.c_str(), BM_Kernel, kernel)
+        ->MinWarmUpTime(kWarmUpSeconds)
+        ->ArgNames({"columns", "rows", "conway"})
+        ->Args({kScreenColumns, kScreenRows, 1})
+        ->Args({kScreenColumns, kScreenRows, 0});
+  }
+  return true;
+}();
+
 // Painting the changes of one ordinary generation of a warmed-up soup.
 void BM_DrawChangesAfterGeneration(benchmark::State& state) {
   life::World& world = SoupWorld(kScreenColumns, kScreenRows, true);
@@ -124,6 +156,7 @@ void BM_DrawChangesAfterGeneration(benchmark::State& state) {
     life::CommitGeneration(world);
     state.ResumeTiming();
   }
+  ReportCells(state, world);
 }
 BENCHMARK(BM_DrawChangesAfterGeneration)->MinWarmUpTime(kWarmUpSeconds);
 
@@ -161,6 +194,7 @@ void BM_DrawChangesEveryCell(benchmark::State& state) {
   life::WorldImage& image = FullHdImage(worlds.Next(1));
   std::int64_t i = 0;
   for (auto _ : state) image.DrawChanges(worlds.Next(i++));
+  ReportCells(state, worlds.Next(0));
 }
 BENCHMARK(BM_DrawChangesEveryCell)->MinWarmUpTime(kWarmUpSeconds);
 
@@ -176,6 +210,7 @@ void BM_ImageAfterEveryCellChanged(benchmark::State& state) {
     state.ResumeTiming();
     benchmark::DoNotOptimize(image.Image().constBits());
   }
+  ReportCells(state, worlds.Next(0));
 }
 BENCHMARK(BM_ImageAfterEveryCellChanged)->MinWarmUpTime(kWarmUpSeconds);
 
@@ -185,6 +220,7 @@ void BM_DrawWorld(benchmark::State& state) {
   life::World& world = SoupWorld(kScreenColumns, kScreenRows, true);
   life::WorldImage& image = FullHdImage(world);
   for (auto _ : state) image.DrawWorld(world);
+  ReportCells(state, world);
 }
 BENCHMARK(BM_DrawWorld)->MinWarmUpTime(kWarmUpSeconds);
 
@@ -199,6 +235,7 @@ void BM_DrawWorldEveryCellAndImage(benchmark::State& state) {
     image.DrawWorld(worlds.Next(++i));
     benchmark::DoNotOptimize(image.Image().constBits());
   }
+  ReportCells(state, worlds.Next(0));
 }
 BENCHMARK(BM_DrawWorldEveryCellAndImage)->MinWarmUpTime(kWarmUpSeconds);
 

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs the benchmarks of a release build and prints the figures that matter,
 # each beside its target:
-#   - the fast generation pass against the rule as worded (target >= 15x),
+#   - the fast generation pass, as the program dispatches it, against the
+#     rule as worded (target >= 15x), and each build of the pass this
+#     processor runs (baseline, AVX2) on the screen-sized grid,
 #   - the fast pass per cell on 192 x 108 (target <= 1 ns),
 #   - painting a generation in which every cell changes at 1920 x 1080
 #     (target <= 0.3 ms), and bringing the full image up to date after it,
@@ -29,7 +31,7 @@ trap 'rm -rf "$work"' EXIT
 echo "== generation_bench (medians of 5 repetitions in random order)"
 "$generation_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
   --benchmark_enable_random_interleaving=true \
-  --benchmark_out="$work/generation.csv" --benchmark_out_format=csv
+  --benchmark_out="$work/generation.csv" --benchmark_out_format=csv 2>&1 | tee "$work/generation.txt"
 echo
 
 # Median real time of one benchmark in nanoseconds, looked up by the start
@@ -50,6 +52,7 @@ verdict() {
 }
 
 echo "== figures"
+echo "  fast pass dispatched to build: $(awk '$1 == "generation_kernel:" { print $2 }' "$work/generation.txt")"
 for size in "192/rows:108" "200/rows:150"; do
   for rule in 1 0; do
     name="columns:$size/conway:$rule"
@@ -65,6 +68,16 @@ done
 fast192=$(median_ns "BM_FastGeneration/columns:192/rows:108/conway:1")
 per_cell=$(awk -v f="$fast192" 'BEGIN { printf "%.2f", f / (192 * 108) }')
 echo "  fast pass per cell, 192 x 108 Conway (compute + commit): $per_cell ns  (target <= 1 ns: $(verdict "$per_cell" "<=" 1))"
+reference192=$(median_ns "BM_ReferenceGeneration/columns:192/rows:108/conway:1")
+# Each build of the pass the processor runs, by the BM_Kernel_<name> benchmarks.
+kernels=$(awk -F, '$1 ~ /^"BM_Kernel_/ { sub(/^"BM_Kernel_/, "", $1); sub(/\/.*/, "", $1); print $1 }' \
+  "$work/generation.csv" | sort -u)
+for kernel in $kernels; do
+  time=$(median_ns "BM_Kernel_$kernel/columns:192/rows:108/conway:1")
+  awk -v k="$kernel" -v t="$time" -v r="$reference192" 'BEGIN {
+    printf "    build %-9s 192 x 108 Conway: %6.1f us, %.2f ns per cell, %5.1fx the reference\n",
+      k ":", t / 1e3, t / (192 * 108), r / t }'
+done
 every=$(median_ns "BM_DrawChangesEveryCell")
 every_ms=$(awk -v t="$every" 'BEGIN { printf "%.3f", t / 1e6 }')
 echo "  DrawChanges, every cell changes, 1920 x 1080: $every_ms ms  (target <= 0.3 ms: $(verdict "$every_ms" "<=" 0.3))"

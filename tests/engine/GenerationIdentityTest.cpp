@@ -1,8 +1,9 @@
-// The fast generation pass against the rule written out plainly: both must
-// leave the same NextWorld and Population after every generation, on random
-// worlds of many sizes, under both rules and several tail lengths, with the
-// odd values a world file can bring, and after edits that leave NextWorld
-// apart from CurrentWorld.
+// Every build of the fast generation pass this processor can run, against
+// the rule written out plainly: both must leave the same NextWorld and
+// Population after every generation, on random worlds of many sizes, under
+// both rules and several tail lengths, with the odd values a world file can
+// bring, and after edits that leave NextWorld apart from CurrentWorld. The
+// baseline build is checked even where the program would pick a faster one.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@
 
 #include "bench/ReferenceGeneration.h"
 #include "engine/Generation.h"
+#include "engine/GenerationKernels.h"
 #include "engine/World.h"
 
 namespace life {
@@ -111,10 +113,11 @@ std::string FirstDifference(const Layer& expected, const Layer& actual, int colu
   return {};
 }
 
-class GenerationIdentityTest : public ::testing::TestWithParam<std::tuple<GridSize, bool, int>> {};
+class GenerationIdentityTest
+    : public ::testing::TestWithParam<std::tuple<GenerationKernel, GridSize, bool, int>> {};
 
-TEST_P(GenerationIdentityTest, FastPassMatchesTheRuleAsWorded) {
-  const auto [size, conway, tail] = GetParam();
+TEST_P(GenerationIdentityTest, KernelMatchesTheRuleAsWorded) {
+  const auto [kernel, size, conway, tail] = GetParam();
   Random random(static_cast<std::uint32_t>(size.columns * 7919 + size.rows * 104729 + tail * 31 + conway));
   auto fast = std::make_unique<World>();
   fast->SetGridSize(size.columns, size.rows);
@@ -131,7 +134,7 @@ TEST_P(GenerationIdentityTest, FastPassMatchesTheRuleAsWorded) {
       reference->CurrentWorld = fast->CurrentWorld;
       reference->NextWorld = fast->NextWorld;
     }
-    ComputeNextGeneration(*fast);
+    kernel.compute(*fast);
     ReferenceComputeNextGeneration(*reference);
 
     ASSERT_EQ(FirstDifference(reference->NextWorld, fast->NextWorld, size.columns, size.rows), "")
@@ -149,15 +152,31 @@ TEST_P(GenerationIdentityTest, FastPassMatchesTheRuleAsWorded) {
 }
 
 std::string CaseName(const ::testing::TestParamInfo<GenerationIdentityTest::ParamType>& info) {
-  const auto [size, conway, tail] = info.param;
-  return std::to_string(size.columns) + "x" + std::to_string(size.rows) + (conway ? "_Conway" : "_HighLife") +
-         "_Tail" + std::to_string(tail);
+  const auto [kernel, size, conway, tail] = info.param;
+  return std::string(kernel.name) + "_" + std::to_string(size.columns) + "x" + std::to_string(size.rows) +
+         (conway ? "_Conway" : "_HighLife") + "_Tail" + std::to_string(tail);
 }
 
 INSTANTIATE_TEST_SUITE_P(RandomWorlds, GenerationIdentityTest,
-                         ::testing::Combine(::testing::ValuesIn(kSizes), ::testing::Bool(),
+                         ::testing::Combine(::testing::ValuesIn(AvailableGenerationKernels()),
+                                            ::testing::ValuesIn(kSizes), ::testing::Bool(),
                                             ::testing::ValuesIn(kTails)),
                          CaseName);
+
+TEST(GenerationKernelsTest, TheProgramRunsTheLastAvailableKernel) {
+  const auto kernels = AvailableGenerationKernels();
+  ASSERT_FALSE(kernels.empty());
+  EXPECT_STREQ(kernels.front().name, "baseline");
+  EXPECT_EQ(DispatchedGenerationKernel().compute, kernels.back().compute);
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// Guards against the AVX2 build silently dropping out of the x86-64 build.
+TEST(GenerationKernelsTest, AnAvx2ProcessorRunsTheAvx2Kernel) {
+  if (!__builtin_cpu_supports("avx2")) GTEST_SKIP() << "this processor has no AVX2";
+  EXPECT_STREQ(DispatchedGenerationKernel().name, "avx2");
+}
+#endif
 
 }  // namespace
 }  // namespace life

@@ -1,0 +1,12 @@
+// The generation pass compiled with -mavx2 (see engine/CMakeLists.txt): eight
+// cells per instruction instead of SSE2's four. Only ever called after the
+// processor was found to have AVX2.
+
+#include "engine/GenerationKernel.h"
+#include "engine/GenerationKernels.h"
+
+namespace life {
+
+void ComputeNextGenerationAvx2(World& world) { NextGenerationUnderWorldRule(world); }
+
+}  // namespace life
