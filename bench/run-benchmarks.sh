@@ -110,3 +110,7 @@ generations=$(awk '$1 == "generations_per_second" { print $2 }' "$work/viewer.tx
 refreshes=$(awk '$1 == "refreshes_per_second" { print $2 }' "$work/viewer.txt")
 echo "  generations per second: $generations  (target >= 5000: $(verdict "$generations" ">=" 5000))"
 echo "  screen refreshes per second: $refreshes  (target >= 50: $(verdict "$refreshes" ">=" 50))"
+first_frame=$(awk '$1 == "first_frame_ms" { print $2 }' "$work/viewer.txt")
+peak_kb=$(awk '$1 == "peak_resident_kb" { print $2 }' "$work/viewer.txt")
+echo "  first frame after start: $first_frame ms  (target <= 150: $(verdict "$first_frame" "<=" 150))"
+echo "  peak resident memory: $((peak_kb / 1024)) MB  (target < 60: $(verdict "$peak_kb" "<=" 61439))"

@@ -13,6 +13,8 @@
 #include <QWindow>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <string>
 
 #include "ui/MainWindow.h"
 
@@ -39,6 +41,15 @@ class PaintCounter : public QObject {
   int paints_ = 0;
   qint64 firstPaintMs_ = -1;
 };
+
+// The process's peak resident memory in kB, from the kernel's own accounting.
+long PeakResidentKb() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+  }
+  return -1;
+}
 
 // Lets the window system map and expose the window before timing starts.
 void WaitUntilExposed(QWidget& window) {
@@ -94,5 +105,6 @@ int main(int argc, char** argv) {
   std::printf("generations_per_second %.0f\n", generations / elapsed);
   std::printf("refreshes_per_second %.1f\n", paints / elapsed);
   std::printf("first_frame_ms %lld\n", static_cast<long long>(counter.FirstPaintMs()));
+  std::printf("peak_resident_kb %ld\n", PeakResidentKb());
   return 0;
 }
