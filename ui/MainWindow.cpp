@@ -137,7 +137,6 @@ void TForm1::SizeFromMonitor() {
 
 void TForm1::closeEvent(QCloseEvent* event) {
   // Ends every run loop and pump; nothing is drawn after this.
-  closed_ = true;
   Timer1->stop();
   simulation_.Close();
   worldImage_.Release();
@@ -166,7 +165,7 @@ void TForm1::ShowPopulation(int population) {
 
 void TForm1::WriteCounters() {
   countersDue_ = false;
-  if (closed_) return;
+  if (simulation_.Closed()) return;
   if (pendingIterations_) panel_.EditIterations->setText(QString::number(*pendingIterations_));
   if (pendingPopulation_) panel_.EditPop->setText(QString::number(*pendingPopulation_));
   pendingIterations_.reset();
@@ -179,19 +178,19 @@ void TForm1::ShowTailControls(bool visible) {
 }
 
 void TForm1::DrawWorld() {
-  if (closed_) return;
+  if (simulation_.Closed()) return;
   worldImage_.DrawWorld(*world_);
   PresentNow();
 }
 
 void TForm1::DrawChanges() {
-  if (closed_) return;
+  if (simulation_.Closed()) return;
   worldImage_.DrawChanges(*world_);
   if (sinceLastPresent_.elapsed() >= kPresentIntervalMs) PresentNow();
 }
 
 void TForm1::PresentNow() {
-  if (closed_) return;
+  if (simulation_.Closed()) return;
   PaintBox1->update();
   countersDue_ = true;
   if (!simulation_.Running()) WriteCounters();
@@ -226,7 +225,7 @@ void TForm1::BindFileButtons() {
 }
 
 void TForm1::RunFileDialog(QFileDialog* dialog, void (TForm1::*command)(const QString&)) {
-  if (dialog->exec() != QDialog::Accepted || closed_) return;
+  if (dialog->exec() != QDialog::Accepted || simulation_.Closed()) return;
   const QStringList chosen = dialog->selectedFiles();
   if (chosen.isEmpty()) return;
   // One dialog serves both layers and proposes the name last chosen in it.

@@ -88,7 +88,6 @@ class TForm1 : public QWidget, public SimulationView {
   int cellSize_ = 10;
   int creatureIndex_ = 0;
   bool shown_ = false;
-  bool closed_ = false;
 };
 
 }  // namespace life

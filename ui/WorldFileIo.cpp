@@ -21,18 +21,17 @@ QString Tr(const char* text) { return QCoreApplication::translate("WorldFileIo",
 QString SaveWorldFile(const Layer& layer, int columns, int rows, const QString& path) {
   const std::string text = FormatWorldText(layer, columns, rows);
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    return Tr("Could not save the world to \"%1\": %2.").arg(Shown(path), file.errorString());
-  }
+  auto failed = [&path](const QString& reason) {
+    return Tr("Could not save the world to \"%1\": %2.").arg(Shown(path), reason);
+  };
+  if (!file.open(QIODevice::WriteOnly)) return failed(file.errorString());
   const auto size = static_cast<qint64>(text.size());
   if (file.write(text.data(), size) != size) {
     const QString reason = file.errorString();
     file.cancelWriting();
-    return Tr("Could not save the world to \"%1\": %2.").arg(Shown(path), reason);
+    return failed(reason);
   }
-  if (!file.commit()) {
-    return Tr("Could not save the world to \"%1\": %2.").arg(Shown(path), file.errorString());
-  }
+  if (!file.commit()) return failed(file.errorString());
   return {};
 }
 
