@@ -35,18 +35,14 @@ QString SaveWorldFile(const Layer& layer, int columns, int rows, const QString& 
   return {};
 }
 
-QString OpenWorldFile(Layer& layer, int columns, int rows, const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    return Tr("Could not open \"%1\": %2.").arg(Shown(path), file.errorString());
-  }
+QString OpenWorldFile(Layer& layer, int columns, int rows, const QString& path, const ReadProgress& progress) {
   // The whole file is read before any cell changes, so a read error leaves the layer as it was.
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) {
-    return Tr("Could not read \"%1\": %2.").arg(Shown(path), file.errorString());
-  }
-  const ReadOutcome outcome = ReadWorldText(
-      std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), layer, columns, rows);
+  const FileRead read = ReadRegularFile(path, kWorldFileReadLimit, progress);
+  if (!read.problem.isEmpty()) return read.problem;
+  std::string_view text(read.bytes.constData(), static_cast<std::size_t>(read.bytes.size()));
+  // A number cut at the read limit is not one the file holds.
+  if (read.cutShort) text = text.substr(0, text.find_last_of(" \t\n\v\f\r") + 1);
+  const ReadOutcome outcome = ReadWorldText(text, layer, columns, rows);
   if (outcome.valuesRead == 0 && columns > 0 && rows > 0) {
     return Tr("\"%1\" holds no world values.").arg(Shown(path));
   }

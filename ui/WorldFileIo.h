@@ -4,10 +4,21 @@
 // file and the reason.
 
 #include <QString>
+#include <QtGlobal>
 
 #include "engine/World.h"
+#include "ui/FileReading.h"
 
 namespace life {
+
+// The largest file this program writes: every value of the largest grid with
+// eleven characters and a space, and CR LF after each column line.
+inline constexpr qint64 kLargestWorldFile = qint64{kMaxColumns} * (qint64{kMaxRows} * 12 + 2);
+// Opening reads at most this much of a file; the reader would stop at the
+// grid's end anyway. The margin leaves room for hand-edited files with
+// extra spaces or leading zeros.
+inline constexpr qint64 kWorldFileReadLimit = 1024 * 1024;
+static_assert(kWorldFileReadLimit > 2 * kLargestWorldFile);
 
 // Writes the columns x rows region of `layer`. The file is replaced only once
 // the whole text is on disk, so a failed save leaves an existing file intact.
@@ -15,8 +26,10 @@ QString SaveWorldFile(const Layer& layer, int columns, int rows, const QString& 
 
 // Reads values into the columns x rows region of `layer`, column by column, as
 // far as the file holds readable values. A file that cannot be opened or read,
-// or holds no value at its start, leaves the layer unchanged and gives a
-// message; a partly readable file fills what it can and is not an error.
-QString OpenWorldFile(Layer& layer, int columns, int rows, const QString& path);
+// is not a regular file, or holds no value at its start, leaves the layer
+// unchanged and gives a message; a partly readable file fills what it can and
+// is not an error. Only the first kWorldFileReadLimit bytes are read;
+// `progress` is passed on to ReadRegularFile.
+QString OpenWorldFile(Layer& layer, int columns, int rows, const QString& path, const ReadProgress& progress = {});
 
 }  // namespace life

@@ -1,0 +1,145 @@
+#include "ui/FileReading.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace life {
+
+namespace {
+
+constexpr qint64 kBlockBytes = 64 * 1024;
+
+QString Tr(const char* text) { return QCoreApplication::translate("FileReading", text); }
+
+QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+// What a file that is not a regular file is, in the user's words.
+QString KindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return Tr("it is a folder, not a file");
+  if (S_ISFIFO(mode)) return Tr("it is a named pipe (FIFO), not a regular file");
+  if (S_ISCHR(mode)) return Tr("it is a character device, not a regular file");
+  if (S_ISBLK(mode)) return Tr("it is a block device, not a regular file");
+  if (S_ISSOCK(mode)) return Tr("it is a socket, not a regular file");
+  return Tr("it is not a regular file");
+}
+
+class Reader {
+ public:
+  Reader(const QString& path, qint64 maxBytes, const ReadProgress& progress)
+      : path_(path), name_(QFile::encodeName(path)), maxBytes_(std::max<qint64>(maxBytes, 0)), progress_(progress) {}
+  ~Reader() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Reader(const Reader&) = delete;
+  Reader& operator=(const Reader&) = delete;
+
+  FileRead Read() {
+    struct stat before {};
+    if (!OpenRegular(before) || !ReadAll() || !Unchanged(before)) result_.bytes.clear();
+    return std::move(result_);
+  }
+
+ private:
+  bool Fail(const char* sentence, const QString& reason, int error = 0) {
+    result_.problem = Tr(sentence).arg(QDir::toNativeSeparators(path_), reason);
+    result_.systemError = error;
+    return false;
+  }
+  bool FailOpen(const QString& reason, int error = 0) { return Fail("Could not open \"%1\": %2.", reason, error); }
+
+  // Looks before opening, so a pipe or device is never opened at all, and
+  // again after, in case the name was swapped meanwhile. Opening without
+  // waiting means even a swapped-in pipe cannot hold the program.
+  bool OpenRegular(struct stat& info) {
+    if (::stat(name_.constData(), &info) != 0) return FailOpen(SystemReason(errno), errno);
+    if (!S_ISREG(info.st_mode)) return FailOpen(KindOf(info.st_mode));
+    do {
+      fd_ = ::open(name_.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    } while (fd_ < 0 && errno == EINTR);
+    if (fd_ < 0) return FailOpen(SystemReason(errno), errno);
+    if (::fstat(fd_, &info) != 0) return FailOpen(SystemReason(errno), errno);
+    if (!S_ISREG(info.st_mode)) return FailOpen(KindOf(info.st_mode));
+    // The size is only a hint (some files report 0), but it saves regrowing.
+    if (info.st_size > 0) Reserve(std::min<qint64>(info.st_size, maxBytes_));
+    return true;
+  }
+
+  bool ReadAll() {
+    QByteArray& bytes = result_.bytes;
+    while (true) {
+      const qint64 held = bytes.size();
+      if (held >= maxBytes_) {
+        char probe = 0;
+        const ssize_t more = ReadSome(&probe, 1);
+        if (more < 0) return Fail("Could not read \"%1\": %2.", SystemReason(errno), errno);
+        result_.cutShort = more > 0;
+        return true;
+      }
+      const qint64 want = std::min(kBlockBytes, maxBytes_ - held);
+      if (bytes.capacity() < held + want) Reserve(std::min(maxBytes_, std::max(held + want, 2 * held)));
+      bytes.resize(held + want);
+      const ssize_t got = ReadSome(bytes.data() + held, static_cast<std::size_t>(want));
+      if (got < 0) {
+        const int error = errno;
+        return Fail("Could not read \"%1\": %2.", SystemReason(error), error);
+      }
+      bytes.resize(held + got);
+      result_.peakBuffered = std::max<qint64>(result_.peakBuffered, bytes.capacity());
+      if (got == 0) return true;
+      if (progress_) progress_(bytes.size());
+    }
+  }
+
+  ssize_t ReadSome(char* into, std::size_t count) const {
+    ssize_t got = 0;
+    do {
+      got = ::read(fd_, into, count);
+    } while (got < 0 && errno == EINTR);
+    return got;
+  }
+
+  void Reserve(qint64 bytes) {
+    result_.bytes.reserve(bytes);
+    result_.peakBuffered = std::max<qint64>(result_.peakBuffered, result_.bytes.capacity());
+  }
+
+  // A file cut, grown, rewritten or removed during the read may have given a
+  // torn mixture of old and new contents.
+  bool Unchanged(const struct stat& before) {
+    struct stat after {};
+    if (::fstat(fd_, &after) != 0) return Fail("Could not read \"%1\": %2.", SystemReason(errno), errno);
+    struct stat named {};
+    const bool stillNamed = ::stat(name_.constData(), &named) == 0 && named.st_dev == after.st_dev &&
+                            named.st_ino == after.st_ino;
+    if (after.st_nlink == 0 || !stillNamed) {
+      return Fail("Could not read \"%1\": %2.", Tr("it was deleted or replaced while it was being read"));
+    }
+    if (after.st_size != before.st_size || after.st_mtim.tv_sec != before.st_mtim.tv_sec ||
+        after.st_mtim.tv_nsec != before.st_mtim.tv_nsec) {
+      return Fail("Could not read \"%1\": %2.", Tr("it changed while it was being read"));
+    }
+    return true;
+  }
+
+  const QString path_;
+  const QByteArray name_;
+  const qint64 maxBytes_;
+  const ReadProgress& progress_;
+  int fd_ = -1;
+  FileRead result_;
+};
+
+}  // namespace
+
+FileRead ReadRegularFile(const QString& path, qint64 maxBytes, const ReadProgress& progress) {
+  return Reader(path, maxBytes, progress).Read();
+}
+
+}  // namespace life
