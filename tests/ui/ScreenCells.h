@@ -1,0 +1,123 @@
+#pragma once
+// "The screen equals the world": reads the window's pixels as the platform
+// shows them (its backing store, filled only by real paint events) and
+// compares every cell of the active grid that the panel does not cover with
+// the colour of its CurrentWorld value. A missing repaint, a wrong colour or
+// a misplaced square all show up as a differing cell.
+
+#include <QApplication>
+#include <QBackingStore>
+#include <QImage>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <vector>
+
+#include "display/CellColours.h"
+#include "ui/MainWindow.h"
+
+namespace life {
+
+// Delivers the paints already requested, without asking for new ones.
+inline void DeliverPendingPaints() {
+  for (int round = 0; round < 3; ++round) {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+  }
+}
+
+// What the platform currently shows of the window, one pixel per device
+// pixel: the window's backing store, which only paint events write into.
+inline QImage ScreenOfWindow(QWidget& window) {
+  DeliverPendingPaints();
+  if (!window.isVisible() || window.backingStore() == nullptr) return {};
+  QPaintDevice* device = window.backingStore()->paintDevice();
+  if (device == nullptr || device->devType() != QInternal::Image) return {};
+  return static_cast<QImage*>(device)->convertToFormat(QImage::Format_RGB32);
+}
+
+namespace screen_cells_detail {
+
+inline std::string Hex(std::uint32_t rgb) {
+  std::ostringstream out;
+  out << '#' << std::hex << std::uppercase;
+  out.width(6);
+  out.fill('0');
+  out << (rgb & 0xFFFFFFu);
+  return out.str();
+}
+
+// Device pixel span [first, end) of logical pixels [from, to).
+inline std::pair<int, int> DeviceSpan(int from, int to, double ratio) {
+  return {static_cast<int>(std::lround(from * ratio)), static_cast<int>(std::lround(to * ratio))};
+}
+
+// Points inside a cell's device square: its centre and, when the square is
+// big enough to stay clear of rounding at its edges, a point near each corner.
+inline std::vector<QPoint> SamplePoints(std::pair<int, int> xs, std::pair<int, int> ys) {
+  std::vector<QPoint> points{{(xs.first + xs.second - 1) / 2, (ys.first + ys.second - 1) / 2}};
+  if (xs.second - xs.first >= 4 && ys.second - ys.first >= 4) {
+    for (int px : {xs.first + 1, xs.second - 2}) {
+      for (int py : {ys.first + 1, ys.second - 2}) points.emplace_back(px, py);
+    }
+  }
+  return points;
+}
+
+// Logical rectangles of the window's visible children other than the world panel.
+inline std::vector<QRect> CoveringWidgets(QWidget& window) {
+  std::vector<QRect> covers;
+  for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (child->isVisible() && !child->isWindow() && child->objectName() != "PaintBox1") covers.push_back(child->geometry());
+  }
+  return covers;
+}
+
+}  // namespace screen_cells_detail
+
+// Succeeds when every uncovered cell shows CellColour(CurrentWorld[x][y], TailLength);
+// otherwise names the first differing cell and counts all of them.
+inline ::testing::AssertionResult ScreenShowsWorld(TForm1& form) {
+  using namespace screen_cells_detail;
+  const QImage screen = ScreenOfWindow(form);
+  if (screen.isNull()) return ::testing::AssertionFailure() << "the window shows nothing (not visible)";
+  const double ratio = screen.devicePixelRatio();
+  const World& world = form.GetWorld();
+  const int side = form.CellSize();
+  const std::vector<QRect> covers = CoveringWidgets(form);
+  const QRect visible(QPoint(0, 0), screen.size());
+
+  int differing = 0;
+  int compared = 0;
+  std::ostringstream first;
+  for (int y = 0; y < world.Rows; ++y) {
+    for (int x = 0; x < world.Columns; ++x) {
+      const QRect cell(x * side, y * side, side, side);
+      bool covered = false;
+      for (const QRect& cover : covers) covered = covered || cover.intersects(cell);
+      if (covered) continue;
+      const std::int32_t value = world.CurrentWorld[x][y];
+      const std::uint32_t expected = ToImagePixel(CellColour(value, world.TailLength)) & 0xFFFFFFu;
+      const auto xs = DeviceSpan(cell.left(), cell.left() + side, ratio);
+      const auto ys = DeviceSpan(cell.top(), cell.top() + side, ratio);
+      ++compared;
+      for (const QPoint& point : SamplePoints(xs, ys)) {
+        const std::uint32_t shown = visible.contains(point) ? screen.pixel(point) & 0xFFFFFFu : 0xFFFFFFFFu;
+        if (shown == expected) continue;
+        if (differing++ == 0) {
+          first << "cell (" << x << ", " << y << ") value " << value << " should be " << Hex(expected)
+                << " but the screen shows "
+                << (shown == 0xFFFFFFFFu ? std::string("nothing") : Hex(shown)) << " at device pixel ("
+                << point.x() << ", " << point.y() << ")";
+        }
+        break;
+      }
+    }
+  }
+  if (compared == 0) return ::testing::AssertionFailure() << "no cell of the grid is uncovered on the screen";
+  if (differing == 0) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << first.str() << "; " << differing << " of " << compared
+                                       << " uncovered cells differ";
+}
+
+}  // namespace life

@@ -1,0 +1,51 @@
+// What the world panel shows on the screen, compared cell by cell with the
+// world after the commands that change it.
+
+#include <gtest/gtest.h>
+
+#include "engine/Creatures.h"
+#include "tests/ui/ScreenCells.h"
+#include "tests/ui/ShownWindow.h"
+
+namespace life {
+namespace {
+
+using ScreenTest = ShownWindow;
+
+TEST_F(ScreenTest, ShowsTheWorldAtStartAndAfterEachStep) {
+  EXPECT_TRUE(ScreenShowsWorld(form)) << "at start";
+  for (int step = 1; step <= 3; ++step) {
+    Click(panel().ButtonStep);
+    EXPECT_TRUE(ScreenShowsWorld(form)) << "after step " << step;
+  }
+}
+
+TEST_F(ScreenTest, ShowsTheWorldAfterEachReset) {
+  Click(panel().ButtonStep);
+  Click(panel().ButtonStep);
+  for (QPushButton* reset : {panel().ButtonDead, panel().ButtonRandom, panel().ButtonRecallBeginningWorld}) {
+    Click(reset);
+    EXPECT_EQ(world().Iterations, 0) << reset->objectName().toStdString();
+    EXPECT_TRUE(ScreenShowsWorld(form)) << "after " << reset->objectName().toStdString();
+  }
+}
+
+TEST_F(ScreenTest, ShowsTheWorldDuringAndAfterARun) {
+  // With a pause longer than a display frame every generation is presented.
+  panel().TrackBar1->setValue(20);
+  ::testing::AssertionResult whileRunning = ::testing::AssertionFailure() << "the run never got going";
+  RunFor(5, [&] { whileRunning = ScreenShowsWorld(form); });
+  EXPECT_TRUE(whileRunning) << "during the run";
+  EXPECT_TRUE(ScreenShowsWorld(form)) << "after the run";
+}
+
+TEST_F(ScreenTest, ShowsAPlacementAtOnce) {
+  Click(panel().ButtonDead);
+  panel().ComboBoxCreature->setCurrentIndex(kRPentomino);
+  ClickCell(world().Columns - 10, world().Rows - 10);
+  ASSERT_EQ(world().CountLiveCells(), 5);
+  EXPECT_TRUE(ScreenShowsWorld(form));
+}
+
+}  // namespace
+}  // namespace life

@@ -1,0 +1,57 @@
+#pragma once
+// A fixture with the real window shown under the offscreen platform, and the
+// ways a user drives it: clicks, menu entries and runs stopped from inside.
+
+#include <QAction>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "ui/MainWindow.h"
+
+namespace life {
+
+class ShownWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  }
+
+  // Runs `action` from the event pump `milliseconds` from now (inside a run loop if one is active).
+  void After(int milliseconds, std::function<void()> action) { QTimer::singleShot(milliseconds, &form, action); }
+
+  // Presses Run and, from inside its loop once `generations` more have passed,
+  // calls `whileRunning` and then presses Stop.
+  void RunFor(int generations, std::function<void()> whileRunning = [] {}) {
+    const int target = world().Iterations + generations;
+    std::function<void()> poll = [this, target, &poll, &whileRunning] {
+      if (world().Iterations >= target) {
+        whileRunning();
+        QTest::mouseClick(panel().ButtonStop, Qt::LeftButton);
+      } else {
+        After(1, poll);
+      }
+    };
+    After(1, poll);
+    QTest::mouseClick(panel().ButtonRun, Qt::LeftButton);
+  }
+
+  void ClickWorldAt(QPoint pixel) { QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, pixel); }
+  // Clicks the world at the middle of cell (x, y).
+  void ClickCell(int x, int y) {
+    const int side = form.CellSize();
+    ClickWorldAt(QPoint(x * side + side / 2, y * side + side / 2));
+  }
+  void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+  World& world() { return form.GetWorld(); }
+  ControlPanel& panel() { return form.Panel(); }
+  QAction* MenuItem(const char* name) { return form.findChild<QAction*>(name); }
+  QTimer* Timer() { return form.findChild<QTimer*>("Timer1"); }
+
+  TForm1 form;
+};
+
+}  // namespace life
