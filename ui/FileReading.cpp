@@ -20,16 +20,6 @@ QString Tr(const char* text) { return QCoreApplication::translate("FileReading",
 
 QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
-// What a file that is not a regular file is, in the user's words.
-QString KindOf(mode_t mode) {
-  if (S_ISDIR(mode)) return Tr("it is a folder, not a file");
-  if (S_ISFIFO(mode)) return Tr("it is a named pipe (FIFO), not a regular file");
-  if (S_ISCHR(mode)) return Tr("it is a character device, not a regular file");
-  if (S_ISBLK(mode)) return Tr("it is a block device, not a regular file");
-  if (S_ISSOCK(mode)) return Tr("it is a socket, not a regular file");
-  return Tr("it is not a regular file");
-}
-
 class Reader {
  public:
   Reader(const QString& path, qint64 maxBytes, const ReadProgress& progress)
@@ -59,13 +49,13 @@ class Reader {
   // waiting means even a swapped-in pipe cannot hold the program.
   bool OpenRegular(struct stat& info) {
     if (::stat(name_.constData(), &info) != 0) return FailOpen(SystemReason(errno), errno);
-    if (!S_ISREG(info.st_mode)) return FailOpen(KindOf(info.st_mode));
+    if (!S_ISREG(info.st_mode)) return FailOpen(DescribeSpecialFile(info.st_mode));
     do {
       fd_ = ::open(name_.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     } while (fd_ < 0 && errno == EINTR);
     if (fd_ < 0) return FailOpen(SystemReason(errno), errno);
     if (::fstat(fd_, &info) != 0) return FailOpen(SystemReason(errno), errno);
-    if (!S_ISREG(info.st_mode)) return FailOpen(KindOf(info.st_mode));
+    if (!S_ISREG(info.st_mode)) return FailOpen(DescribeSpecialFile(info.st_mode));
     // The size is only a hint (some files report 0), but it saves regrowing.
     if (info.st_size > 0) Reserve(std::min<qint64>(info.st_size, maxBytes_));
     return true;
@@ -137,6 +127,15 @@ class Reader {
 };
 
 }  // namespace
+
+QString DescribeSpecialFile(unsigned int mode) {
+  if (S_ISDIR(mode)) return Tr("it is a folder, not a file");
+  if (S_ISFIFO(mode)) return Tr("it is a named pipe (FIFO), not a regular file");
+  if (S_ISCHR(mode)) return Tr("it is a character device, not a regular file");
+  if (S_ISBLK(mode)) return Tr("it is a block device, not a regular file");
+  if (S_ISSOCK(mode)) return Tr("it is a socket, not a regular file");
+  return Tr("it is not a regular file");
+}
 
 FileRead ReadRegularFile(const QString& path, qint64 maxBytes, const ReadProgress& progress) {
   return Reader(path, maxBytes, progress).Read();

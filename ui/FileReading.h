@@ -33,4 +33,8 @@ using ReadProgress = std::function<void(qint64 bytesSoFar)>;
 // a caller never works from a torn copy.
 FileRead ReadRegularFile(const QString& path, qint64 maxBytes, const ReadProgress& progress = {});
 
+// What a file of the given st_mode that is not a regular file is, as the
+// reason a message gives ("it is a named pipe (FIFO), not a regular file").
+QString DescribeSpecialFile(unsigned int mode);
+
 }  // namespace life

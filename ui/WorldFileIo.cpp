@@ -3,10 +3,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <string_view>
 
 #include "files/WorldText.h"
+#include "ui/FileWriting.h"
 
 namespace life {
 
@@ -18,21 +18,11 @@ QString Tr(const char* text) { return QCoreApplication::translate("WorldFileIo",
 
 }  // namespace
 
-QString SaveWorldFile(const Layer& layer, int columns, int rows, const QString& path) {
+QString SaveWorldFile(const Layer& layer, int columns, int rows, const QString& path, const WriteFaults& faults) {
   const std::string text = FormatWorldText(layer, columns, rows);
-  QSaveFile file(path);
-  auto failed = [&path](const QString& reason) {
-    return Tr("Could not save the world to \"%1\": %2.").arg(Shown(path), reason);
-  };
-  if (!file.open(QIODevice::WriteOnly)) return failed(file.errorString());
-  const auto size = static_cast<qint64>(text.size());
-  if (file.write(text.data(), size) != size) {
-    const QString reason = file.errorString();
-    file.cancelWriting();
-    return failed(reason);
-  }
-  if (!file.commit()) return failed(file.errorString());
-  return {};
+  const FileWrite written = ReplaceFile(path, QByteArray::fromStdString(text), faults);
+  if (written.reason.isEmpty()) return {};
+  return Tr("Could not save the world to \"%1\": %2.").arg(Shown(path), written.reason);
 }
 
 QString OpenWorldFile(Layer& layer, int columns, int rows, const QString& path, const ReadProgress& progress) {

@@ -8,6 +8,7 @@
 
 #include "engine/World.h"
 #include "ui/FileReading.h"
+#include "ui/FileWriting.h"
 
 namespace life {
 
@@ -22,7 +23,8 @@ static_assert(kWorldFileReadLimit > 2 * kLargestWorldFile);
 
 // Writes the columns x rows region of `layer`. The file is replaced only once
 // the whole text is on disk, so a failed save leaves an existing file intact.
-QString SaveWorldFile(const Layer& layer, int columns, int rows, const QString& path);
+// `faults` lets a test make a step fail.
+QString SaveWorldFile(const Layer& layer, int columns, int rows, const QString& path, const WriteFaults& faults = {});
 
 // Reads values into the columns x rows region of `layer`, column by column, as
 // far as the file holds readable values. A file that cannot be opened or read,

@@ -5,8 +5,10 @@
 #include <exception>
 
 #include "ui/MainWindow.h"
+#include "ui/ProcessSetup.h"
 
 int main(int argc, char** argv) {
+  life::IgnoreFileSizeSignal();
   QApplication app(argc, argv);
   QApplication::setStyle(QStyleFactory::create("Fusion"));
   try {

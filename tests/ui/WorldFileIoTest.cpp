@@ -8,14 +8,22 @@
 #include <QFileInfo>
 #include <QString>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <climits>
 #include <csignal>
+#include <cstring>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #ifdef __unix__
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "ui/ProcessSetup.h"
 #endif
 
 namespace life {
@@ -174,8 +182,96 @@ TEST_F(WorldFileIoTest, SaveThatRunsOutOfSpaceKeepsTheOldFile) {
   std::signal(SIGXFSZ, previousHandler);
 
   EXPECT_TRUE(message.contains("world.txt")) << message.toStdString();
+  EXPECT_TRUE(message.contains(QString::fromLocal8Bit(std::strerror(EFBIG)))) << message.toStdString();
   EXPECT_EQ(ReadBytes(path), QByteArray("old world"));
   EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"world.txt"});
+}
+
+// The viewer's own start-up setting, in a child so the test program keeps its
+// own: past the size limit the save reports "File too large" and the child
+// lives on to say so, where the default signal would have ended it.
+TEST_F(WorldFileIoTest, AFileSizeLimitGivesAMessageInsteadOfEndingTheProgram) {
+  const QString path = PathOf("world.txt");
+  WriteBytes(path, "old world");
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    IgnoreFileSizeSignal();
+    rlimit small{};
+    getrlimit(RLIMIT_FSIZE, &small);
+    small.rlim_cur = 1000;
+    setrlimit(RLIMIT_FSIZE, &small);
+    const QString message = SaveWorldFile(*VariedWorld(), 192, 108, path);
+    _exit(message.contains(QString::fromLocal8Bit(std::strerror(EFBIG))) ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the message lacks the system's reason";
+  EXPECT_EQ(ReadBytes(path), QByteArray("old world"));
+}
+
+// A real full disk: a tmpfs too small for the world (needs the right to mount).
+TEST_F(WorldFileIoTest, AFullDiskIsReportedInTheSystemsWordsAndKeepsTheOldFile) {
+  const QString mountPoint = PathOf("small-disk");
+  ASSERT_TRUE(QDir(dir_.path()).mkdir("small-disk"));
+  const QByteArray point = QFile::encodeName(mountPoint);
+  if (mount("tmpfs", point.constData(), "tmpfs", 0, "size=16k") != 0) {
+    GTEST_SKIP() << "cannot mount a small tmpfs here: " << std::strerror(errno);
+  }
+  const QString path = mountPoint + "/world.txt";
+  WriteBytes(path, "old world");
+
+  const QString message = SaveWorldFile(*VariedWorld(), 192, 108, path);
+  const QByteArray kept = ReadBytes(path);
+  const QStringList left = QDir(mountPoint).entryList(QDir::Files | QDir::Hidden);
+  umount2(point.constData(), MNT_DETACH);
+
+  EXPECT_TRUE(message.contains("world.txt")) << message.toStdString();
+  EXPECT_TRUE(message.contains(QString::fromLocal8Bit(std::strerror(ENOSPC)))) << message.toStdString();
+  EXPECT_EQ(kept, QByteArray("old world"));
+  EXPECT_EQ(left, QStringList{"world.txt"});
+}
+
+// Whichever step fails, the message gives that step's own reason, no
+// temporary file stays behind and the old file keeps its contents.
+TEST_F(WorldFileIoTest, AFailingStepIsReportedWithItsReasonAndKeepsTheOldFile) {
+  struct Case {
+    const char* step;
+    WriteFaults faults;
+    int error;
+  };
+  const std::vector<Case> cases = {
+      {"write", {.atWrite = ENOSPC}, ENOSPC},
+      {"write", {.atWrite = EIO}, EIO},
+      {"commit", {.atCommit = EIO}, EIO},
+      {"commit", {.atCommit = EXDEV}, EXDEV},
+  };
+  const QString path = PathOf("world.txt");
+  WriteBytes(path, "old world");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.step) + ": " + std::strerror(c.error));
+    const QString message = SaveWorldFile(*VariedWorld(), 192, 108, path, c.faults);
+    EXPECT_TRUE(message.contains("world.txt")) << message.toStdString();
+    EXPECT_TRUE(message.contains(QString::fromLocal8Bit(std::strerror(c.error)))) << message.toStdString();
+    EXPECT_EQ(ReadBytes(path), QByteArray("old world"));
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"world.txt"});
+  }
+}
+
+TEST_F(WorldFileIoTest, SaveKeepsTheReplacedFilesPermissionsAndWritesThroughALink) {
+  const QString path = PathOf("world.txt");
+  WriteBytes(path, "old world");
+  ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+  ASSERT_TRUE(QFile::link(path, PathOf("link.txt")));
+  auto layer = FilledLayer(3);
+
+  ASSERT_EQ(SaveWorldFile(*layer, 1, 2, PathOf("link.txt")), QString());
+  EXPECT_TRUE(QFileInfo(PathOf("link.txt")).isSymLink());
+  EXPECT_EQ(ReadBytes(path), QByteArray("3 3 \r\n"));
+  struct stat info {};
+  ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0600u);
 }
 #endif
 
