@@ -1,0 +1,42 @@
+#pragma once
+// Life patterns as people share them: run-length encoded (RLE), plaintext
+// (.cells) and Life 1.06, told apart by their content rather than the file
+// name. Pure C++.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace life {
+
+struct Pattern {
+  int Width = 0;
+  int Height = 0;
+  // Height rows of Width characters, top first: 'O' live, '.' dead, the
+  // spelling of the creature catalogue, so placing shares its stamp.
+  std::vector<std::string> Rows;
+  std::string Name;  // from #N or !Name:, empty when the text gives none
+  std::string Rule;  // the RLE header's rule as written, empty when none
+
+  int LiveCount() const;
+};
+
+struct PatternRead {
+  std::optional<Pattern> pattern;  // set when the text is a pattern that fits
+  std::string problem;             // otherwise what is wrong, for the user
+};
+
+enum class PatternFormat { Rle, Plaintext, Life106, Unknown };
+
+// Looks at the first lines only: "#Life 1.06", an RLE header "x = ..." after
+// any # lines, or plaintext rows and ! comments.
+PatternFormat DetectPatternFormat(std::string_view text);
+
+// Reads a pattern that must fit in maxColumns x maxRows cells. Runs and
+// coordinates are checked against that size before anything is stored, so
+// memory stays bounded by the grid whatever the text claims. Problems name
+// the line (and column) and what was expected there.
+PatternRead ReadPattern(std::string_view text, int maxColumns, int maxRows);
+
+}  // namespace life

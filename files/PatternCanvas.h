@@ -1,0 +1,38 @@
+#pragma once
+// Where a pattern reader puts live cells. Cells beyond the largest size
+// allowed are measured but never stored, so what a text claims cannot make
+// memory grow past the grid.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "files/Pattern.h"
+
+namespace life {
+
+class PatternCanvas {
+ public:
+  PatternCanvas(int maxColumns, int maxRows);
+
+  // `count` live cells from (column, row) to the right; positions are >= 0.
+  void AddLiveRun(std::int64_t column, std::int64_t row, std::int64_t count);
+  // The size a header gives; the pattern is at least this big.
+  void Declare(std::int64_t width, std::int64_t height);
+  bool Fits() const { return width_ <= maxColumns_ && height_ <= maxRows_; }
+
+  // The pattern, or why it does not fit.
+  PatternRead Finish(std::string name, std::string rule);
+
+ private:
+  int maxColumns_;
+  int maxRows_;
+  std::int64_t width_ = 0;
+  std::int64_t height_ = 0;
+  std::vector<std::string> rows_;  // grows with the cells, never past the maximum
+};
+
+// "the pattern is 320 × 200 cells; the grid is 192 × 108"
+std::string TooLargeProblem(std::int64_t width, std::int64_t height, int maxColumns, int maxRows);
+
+}  // namespace life

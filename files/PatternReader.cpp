@@ -1,0 +1,79 @@
+#include <algorithm>
+
+#include "files/Pattern.h"
+#include "files/PatternFormats.h"
+#include "files/PatternText.h"
+
+namespace life {
+
+using namespace pattern_text;
+
+namespace {
+
+bool IsPlaintextRow(std::string_view row) {
+  return std::all_of(row.begin(), row.end(), [](char c) { return c == '.' || c == 'O' || c == '*'; });
+}
+
+bool IsRleHeader(std::string_view line) {
+  if (!line.starts_with('x') && !line.starts_with('X')) return false;
+  return TrimFront(line.substr(1)).starts_with('=');
+}
+
+// The first line that is not blank, or "" when there is none.
+std::string_view FirstLine(std::string_view text) {
+  LineReader lines(text);
+  std::string_view line;
+  while (lines.Next(line)) {
+    if (!Trim(line).empty()) return Trim(line);
+  }
+  return {};
+}
+
+}  // namespace
+
+int Pattern::LiveCount() const {
+  int live = 0;
+  for (const std::string& row : Rows) live += static_cast<int>(std::count(row.begin(), row.end(), 'O'));
+  return live;
+}
+
+PatternFormat DetectPatternFormat(std::string_view text) {
+  text = WithoutByteOrderMark(text);
+  if (FirstLine(text).starts_with("#Life 1.06")) return PatternFormat::Life106;
+  LineReader lines(text);
+  std::string_view line;
+  bool comments = false;
+  while (lines.Next(line)) {
+    const std::string_view trimmed = Trim(line);
+    if (trimmed.empty()) continue;
+    if (trimmed.starts_with('!')) return PatternFormat::Plaintext;
+    if (trimmed.starts_with('#')) {
+      comments = true;
+      continue;
+    }
+    if (IsRleHeader(trimmed)) return PatternFormat::Rle;
+    // # lines belong to RLE, whose header must come next.
+    return !comments && IsPlaintextRow(trimmed) ? PatternFormat::Plaintext : PatternFormat::Unknown;
+  }
+  return PatternFormat::Unknown;
+}
+
+PatternRead ReadPattern(std::string_view text, int maxColumns, int maxRows) {
+  text = WithoutByteOrderMark(text);
+  switch (DetectPatternFormat(text)) {
+    case PatternFormat::Rle: return ReadRle(text, maxColumns, maxRows);
+    case PatternFormat::Plaintext: return ReadPlaintext(text, maxColumns, maxRows);
+    case PatternFormat::Life106: return ReadLife106(text, maxColumns, maxRows);
+    case PatternFormat::Unknown: break;
+  }
+  const std::string_view first = FirstLine(text);
+  if (first.empty()) return {std::nullopt, "the text is empty"};
+  if (first.starts_with("#Life 1.05")) {
+    return {std::nullopt, "Life 1.05 is not read; RLE, plaintext and Life 1.06 are"};
+  }
+  return {std::nullopt,
+          "this is not a pattern: expected an RLE header \"x = <columns>, y = <rows>\" (after any # lines), "
+          "plaintext rows of '.' and 'O', or \"#Life 1.06\""};
+}
+
+}  // namespace life

@@ -1,0 +1,19 @@
+#pragma once
+// Writes the live cells of a layer as RLE that other Life programs open.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/World.h"
+
+namespace life {
+
+// RLE of the cells equal to `alive` in the columns x rows region, cropped to
+// their bounding box: "#N name" (when not empty), "#C Generation n", the
+// header "x = w, y = h, rule = ...", lines of at most 70 characters, "!".
+// Fading cells are not part of a pattern.
+std::string FormatPatternRle(const Layer& layer, int columns, int rows, std::int32_t alive, std::string_view name,
+                             int generation, std::string_view rule);
+
+}  // namespace life

@@ -1,0 +1,64 @@
+// Feeds arbitrary bytes to the pattern reader on a grid chosen by the first
+// two bytes. Traps if a pattern comes back larger than the grid or malformed,
+// or if writing it as RLE and reading that again loses or adds a live cell.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "files/Pattern.h"
+#include "files/PatternWriter.h"
+
+namespace {
+
+constexpr std::int32_t kAlive = 51;
+
+bool WellFormed(const life::Pattern& pattern, int columns, int rows) {
+  if (pattern.Width < 0 || pattern.Height < 0 || pattern.Width > columns || pattern.Height > rows) return false;
+  if (static_cast<int>(pattern.Rows.size()) != pattern.Height) return false;
+  return std::all_of(pattern.Rows.begin(), pattern.Rows.end(), [&](const std::string& row) {
+    return static_cast<int>(row.size()) == pattern.Width &&
+           std::all_of(row.begin(), row.end(), [](char c) { return c == 'O' || c == '.'; });
+  });
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size < 2) return 0;
+  const int columns = 1 + data[0] % life::kMaxColumns;
+  const int rows = 1 + data[1] % life::kMaxRows;
+  const std::string_view text(reinterpret_cast<const char*>(data + 2), size - 2);
+
+  const life::PatternRead read = life::ReadPattern(text, columns, rows);
+  if (!read.pattern) {
+    if (read.problem.empty()) __builtin_trap();
+    return 0;
+  }
+  const life::Pattern& pattern = *read.pattern;
+  if (!read.problem.empty() || !WellFormed(pattern, columns, rows)) __builtin_trap();
+
+  static auto layer = std::make_unique<life::Layer>();
+  for (int x = 0; x < life::kMaxColumns; ++x) (*layer)[x].fill(0);
+  int left = pattern.Width;
+  int top = pattern.Height;
+  for (int y = 0; y < pattern.Height; ++y) {
+    for (int x = 0; x < pattern.Width; ++x) {
+      if (pattern.Rows[y][x] != 'O') continue;
+      (*layer)[x][y] = kAlive;
+      left = std::min(left, x);
+      top = std::min(top, y);
+    }
+  }
+  const std::string written = life::FormatPatternRle(*layer, columns, rows, kAlive, pattern.Name, 0, pattern.Rule);
+  const life::PatternRead again = life::ReadPattern(written, columns, rows);
+  if (!again.pattern || again.pattern->LiveCount() != pattern.LiveCount()) __builtin_trap();
+  const life::Pattern& copy = *again.pattern;
+  for (int y = 0; y < copy.Height; ++y) {
+    for (int x = 0; x < copy.Width; ++x) {
+      if ((copy.Rows[y][x] == 'O') != (pattern.Rows[top + y][left + x] == 'O')) __builtin_trap();
+    }
+  }
+  return 0;
+}
