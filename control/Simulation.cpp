@@ -58,6 +58,28 @@ void Simulation::Reset(ResetKind kind) {
 void Simulation::Place(int x, int y, int creatureIndex) {
   if (closed_) return;
   PlaceCreature(world_, x, y, creatureIndex);
+  ShowPlacement();
+}
+
+void Simulation::Press(int x, int y, int creatureIndex) {
+  if (closed_) return;
+  PlaceCreature(world_, x, y, creatureIndex);
+  // Begun before the event pump, so a release it dispatches ends the stroke.
+  if (creatureIndex == kDot) {
+    stroke_.Start(world_, x, y);
+  } else {
+    stroke_.Finish();
+  }
+  ShowPlacement();
+}
+
+void Simulation::DragTo(int x, int y) {
+  if (closed_ || !stroke_.ExtendTo(world_, x, y)) return;
+  view_.ShowPopulation(world_.Population);
+  view_.DrawWorld();
+}
+
+void Simulation::ShowPlacement() {
   view_.ShowPopulation(world_.Population);
   view_.DrawWorld();
   view_.ProcessEvents();

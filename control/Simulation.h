@@ -4,6 +4,7 @@
 // Single-threaded: handlers dispatched by the loop's event pump change the
 // state directly and the loop sees it at the top of its next cycle.
 
+#include "control/DotStroke.h"
 #include "control/SimulationView.h"
 #include "engine/RandomSource.h"
 #include "engine/Resets.h"
@@ -25,6 +26,11 @@ class Simulation {
   void ChangeTail(int newTail);
   void Reset(ResetKind kind);
   void Place(int x, int y, int creatureIndex);
+  // The user's left press on cell (x, y) places the chosen creature; with the
+  // single-cell tool it also begins a stroke that dragging draws on.
+  void Press(int x, int y, int creatureIndex);
+  void DragTo(int x, int y);
+  void Release() { stroke_.Finish(); }
   // After a file was read into a layer: redraw and recount.
   void WorldEdited();
   // Ends every loop and pump for good; nothing is drawn afterwards.
@@ -51,6 +57,7 @@ class Simulation {
  private:
   void CaptureInitialWorldAtStart();
   void ShowCounters();
+  void ShowPlacement();
   void Pause() const;
 
   World& world_;
@@ -60,6 +67,7 @@ class Simulation {
   bool loopActive_ = false;
   bool closed_ = false;
   int stepDelay_ = 0;
+  DotStroke stroke_;
 };
 
 }  // namespace life

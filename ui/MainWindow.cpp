@@ -107,6 +107,8 @@ void TForm1::BindControls() {
   });
   connect(Timer1, &QTimer::timeout, this, [this] { autoRun_.Tick(); });
   connect(PaintBox1, &PaintBox::LeftPressed, this, &TForm1::PaintBox1MouseDown);
+  connect(PaintBox1, &PaintBox::LeftDragged, this, &TForm1::PaintBox1MouseMove);
+  connect(PaintBox1, &PaintBox::LeftReleased, this, [this] { simulation_.Release(); });
   // Covering and uncovering repaints the world as it stands.
   connect(PaintBox1, &PaintBox::AboutToPaint, this, [this] { worldImage_.DrawWorld(*world_); });
 }
@@ -145,8 +147,20 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 void TForm1::contextMenuEvent(QContextMenuEvent* event) { PopupMenu1->popup(event->globalPos()); }
 
+QPoint TForm1::CellAt(QPoint position) const {
+  // Rounded down, so a drag beyond the left or top edge names no cell of the grid.
+  auto down = [this](int pixel) { return pixel >= 0 ? pixel / cellSize_ : (pixel + 1) / cellSize_ - 1; };
+  return {down(position.x()), down(position.y())};
+}
+
 void TForm1::PaintBox1MouseDown(QPoint position) {
-  simulation_.Place(position.x() / cellSize_, position.y() / cellSize_, creatureIndex_);
+  const QPoint cell = CellAt(position);
+  simulation_.Press(cell.x(), cell.y(), creatureIndex_);
+}
+
+void TForm1::PaintBox1MouseMove(QPoint position) {
+  const QPoint cell = CellAt(position);
+  simulation_.DragTo(cell.x(), cell.y());
 }
 
 // During a run the counters change every generation, but like the world

@@ -64,6 +64,9 @@ class TForm1 : public QWidget, public SimulationView {
   void BindControls();
   void BindFileButtons();
   void PaintBox1MouseDown(QPoint position);
+  void PaintBox1MouseMove(QPoint position);
+  // The cell under panel pixel `position`.
+  QPoint CellAt(QPoint position) const;
   void RunFileDialog(QFileDialog* dialog, void (TForm1::*command)(const QString&));
   void ReportFileProblem(const QString& message);
   void WriteCounters();

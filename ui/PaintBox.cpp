@@ -29,4 +29,14 @@ void PaintBox::mousePressEvent(QMouseEvent* event) {
   QWidget::mousePressEvent(event);
 }
 
+void PaintBox::mouseMoveEvent(QMouseEvent* event) {
+  if (event->buttons() & Qt::LeftButton) emit LeftDragged(event->position().toPoint());
+  QWidget::mouseMoveEvent(event);
+}
+
+void PaintBox::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) emit LeftReleased();
+  QWidget::mouseReleaseEvent(event);
+}
+
 }  // namespace life

@@ -1,6 +1,6 @@
 #pragma once
 // The drawing panel under everything: shows the world image and turns mouse
-// presses into cell coordinates.
+// presses and drags into cell coordinates.
 
 #include <QWidget>
 
@@ -17,12 +17,17 @@ class PaintBox : public QWidget {
  signals:
   // A left press at panel pixel `position`.
   void LeftPressed(QPoint position);
+  // The pointer moved to `position` with the left button held, and the release.
+  void LeftDragged(QPoint position);
+  void LeftReleased();
   // The panel is being painted: bring the image up to date first.
   void AboutToPaint();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   WorldImage& image_;
