@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include "ui/GroupFrameStyle.h"
+
 namespace life {
 
 namespace {
@@ -59,6 +61,7 @@ QSlider* MakeSlider(QWidget* parent, const char* name, QPoint at, int position, 
 QGroupBox* MakeGroup(QWidget* parent, const char* name, QRect geometry, const char* caption) {
   auto* group = Make<QGroupBox>(parent, name, geometry);
   group->setTitle(caption);
+  group->setStyle(GroupFrameStyle::ForApplication());
   return group;
 }
 
@@ -66,6 +69,7 @@ QGroupBox* MakeGroup(QWidget* parent, const char* name, QRect geometry, const ch
 
 ControlPanel::ControlPanel(QWidget* window) {
   GroupBoxControls = Make<QGroupBox>(window, "GroupBoxControls", QRect(8, 8, 441, 289));
+  GroupBoxControls->setStyle(GroupFrameStyle::ForApplication());
   // The window is black; the panel keeps the style's own colours, every role
   // marked as set so that none is inherited from the window.
   QPalette standard = QApplication::palette();
