@@ -1,9 +1,16 @@
-// The real window running flat out: shows it (which starts a random world
-// with tail 50), presses Run with the speed at 0, presses Stop after a fixed
-// time and reports generations and screen refreshes (paints of the world
-// panel) per second, and how long after start the first frame was painted.
+// The real window running flat out on one of three worlds, or only starting:
+//   ash       a random soup run until it has settled into still lifes and blinkers
+//   gliders   bench/glider-lattice.txt, 288 gliders flying side by side: every
+//             glider and its trail change on every generation, for ever
+//   reseeded  a random soup, with Random pressed every 20 ms during the run
+//   start     only shows the window and exits after its first frame
+// For a world it shows the window, sets the world up, presses Run with the
+// speed at 0, presses Stop after a fixed time and reports generations and
+// screen refreshes (paints of the world panel) per second. Every mode reports
+// how long after exec the first frame was painted (given the exec time) and
+// the process's peak resident memory.
 //
-// Usage: viewer_bench [seconds]   (default 5; runs on whatever platform Qt is given)
+// Usage: viewer_bench MODE [seconds] [exec time in ns since the epoch]
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -13,69 +20,101 @@
 #include <QWindow>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <string>
+#include <cstring>
 
+#include "bench/ExecClock.h"
+#include "engine/Generation.h"
+#include "engine/Resets.h"
 #include "ui/MainWindow.h"
 
 namespace {
 
+constexpr int kAshGenerations = 4000;  // a 192 x 108 soup is ash within about 1,500
+constexpr int kReseedMilliseconds = 20;
+
 class PaintCounter : public QObject {
  public:
-  explicit PaintCounter(const QElapsedTimer& sinceStart) : sinceStart_(sinceStart) {}
+  explicit PaintCounter(const bench::ExecClock& clock) : clock_(clock) {}
   int Paints() const { return paints_; }
-  qint64 FirstPaintMs() const { return firstPaintMs_; }
+  double FirstPaintMs() const { return firstPaintMs_; }
   void Reset() { paints_ = 0; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Paint) {
-      if (firstPaintMs_ < 0) firstPaintMs_ = sinceStart_.elapsed();
+      if (firstPaintMs_ < 0) firstPaintMs_ = clock_.MillisecondsSinceExec();
       ++paints_;
     }
     return QObject::eventFilter(watched, event);
   }
 
  private:
-  const QElapsedTimer& sinceStart_;
+  const bench::ExecClock& clock_;
   int paints_ = 0;
-  qint64 firstPaintMs_ = -1;
+  double firstPaintMs_ = -1;
 };
 
-// The process's peak resident memory in kB, from the kernel's own accounting.
-long PeakResidentKb() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
-  }
-  return -1;
-}
-
-// Lets the window system map and expose the window before timing starts.
-void WaitUntilExposed(QWidget& window) {
+// Lets the window system map and expose the window and paint it once.
+void WaitUntilExposed(QWidget& window, const PaintCounter& counter) {
   QElapsedTimer waited;
   waited.start();
-  while (waited.elapsed() < 5000 && !(window.windowHandle() != nullptr && window.windowHandle()->isExposed())) {
+  while (waited.elapsed() < 5000 &&
+         (counter.FirstPaintMs() < 0 || window.windowHandle() == nullptr || !window.windowHandle()->isExposed())) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
   }
   QCoreApplication::processEvents();
 }
 
+void SettleIntoAsh(life::TForm1& form) {
+  life::World& world = form.GetWorld();
+  for (int i = 0; i < kAshGenerations; ++i) {
+    life::ComputeNextGeneration(world);
+    life::CommitGeneration(world);
+  }
+  form.GetSimulation().WorldEdited();
+}
+
+// Generations run before the latest Random press, which sets the count back to 0.
+int generationsBeforeReseed = 0;
+
+bool SetUpWorld(const char* mode, life::TForm1& form) {
+  if (std::strcmp(mode, "ash") == 0) {
+    SettleIntoAsh(form);
+  } else if (std::strcmp(mode, "gliders") == 0) {
+    form.OpenCurrentWorld(LIFE_BENCH_DIR "/glider-lattice.txt");
+    if (form.GetWorld().Population != 288 * 5) {
+      std::fprintf(stderr, "viewer_bench: the glider lattice needs a 192 x 108 grid\n");
+      return false;
+    }
+  } else if (std::strcmp(mode, "reseeded") == 0) {
+    auto* reseed = new QTimer(&form);
+    QObject::connect(reseed, &QTimer::timeout, &form, [&form] {
+      generationsBeforeReseed += form.GetWorld().Iterations;
+      form.Panel().ButtonRandom->click();
+    });
+    reseed->start(kReseedMilliseconds);
+  } else {
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  QElapsedTimer sinceStart;
-  sinceStart.start();
+  const bench::ExecClock clock(argc > 3 ? argv[3] : nullptr);
   QApplication app(argc, argv);
   QApplication::setStyle(QStyleFactory::create("Fusion"));
-  const double seconds = argc > 1 ? std::atof(argv[1]) : 5.0;
+  const char* mode = argc > 1 ? argv[1] : "";
+  const double seconds = argc > 2 ? std::atof(argv[2]) : 5.0;
+  const bool startOnly = std::strcmp(mode, "start") == 0;
   if (!(seconds > 0)) {
-    std::fprintf(stderr, "usage: viewer_bench [seconds > 0]\n");
+    std::fprintf(stderr, "usage: viewer_bench ash|gliders|reseeded|start [seconds > 0] [exec ns]\n");
     return 2;
   }
 
   life::TForm1 form;
-  PaintCounter counter(sinceStart);
+  PaintCounter counter(clock);
   QWidget* paintBox = form.findChild<QWidget*>("PaintBox1");
   if (paintBox == nullptr) {
     std::fprintf(stderr, "viewer_bench: no PaintBox1 in the window\n");
@@ -83,28 +122,36 @@ int main(int argc, char** argv) {
   }
   paintBox->installEventFilter(&counter);
   form.show();
-  WaitUntilExposed(form);
+  WaitUntilExposed(form, counter);
+  if (!startOnly) {
+    if (!SetUpWorld(mode, form)) {
+      std::fprintf(stderr, "usage: viewer_bench ash|gliders|reseeded|start [seconds > 0] [exec ns]\n");
+      return 2;
+    }
+    QCoreApplication::processEvents();
+  }
   counter.Reset();
 
   const life::World& world = form.GetWorld();
   const int firstIteration = world.Iterations;
-  QTimer::singleShot(static_cast<int>(seconds * 1000), &form, [&form] { form.Panel().ButtonStop->click(); });
-  QElapsedTimer clock;
-  clock.start();
-  form.Panel().ButtonRun->click();  // the run loop returns after Stop
-  const double elapsed = static_cast<double>(clock.nsecsElapsed()) / 1e9;
-  const int generations = world.Iterations - firstIteration;
+  QElapsedTimer timer;
+  timer.start();
+  if (!startOnly) {
+    QTimer::singleShot(static_cast<int>(seconds * 1000), &form, [&form] { form.Panel().ButtonStop->click(); });
+    form.Panel().ButtonRun->click();  // the run loop returns after Stop
+  }
+  const double elapsed = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+  const int generations = generationsBeforeReseed + world.Iterations - firstIteration;
   const int paints = counter.Paints();
-  const int columns = world.Columns;
-  const int rows = world.Rows;
+  std::printf("viewer_bench %s: platform %s, grid %d x %d, cell %d px, tail %d, %.2f s\n", mode,
+              qPrintable(QGuiApplication::platformName()), world.Columns, world.Rows, form.CellSize(),
+              world.TailLength, elapsed);
   form.close();
-
-  std::printf("viewer_bench: platform %s, grid %d x %d, cell %d px, tail %d, %.2f s\n",
-              qPrintable(QGuiApplication::platformName()), columns, rows, form.CellSize(), world.TailLength,
-              elapsed);
-  std::printf("generations_per_second %.0f\n", generations / elapsed);
-  std::printf("refreshes_per_second %.1f\n", paints / elapsed);
-  std::printf("first_frame_ms %lld\n", static_cast<long long>(counter.FirstPaintMs()));
-  std::printf("peak_resident_kb %ld\n", PeakResidentKb());
+  if (!startOnly) {
+    std::printf("generations_per_second %.0f\n", generations / elapsed);
+    std::printf("refreshes_per_second %.1f\n", paints / elapsed);
+  }
+  std::printf("first_frame_ms %.1f\n", counter.FirstPaintMs());
+  std::printf("peak_resident_kb %ld\n", bench::PeakResidentKb());
   return 0;
 }
