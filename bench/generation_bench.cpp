@@ -61,16 +61,15 @@ life::World& SoupWorld(const benchmark::State& state) {
   return SoupWorld(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), state.range(2) != 0);
 }
 
-// The full-HD image with 10-pixel cells (192 x 108 cells), showing `world`
-// with every square in place.
+// The world image of the full-HD screen (192 x 108 cells), showing `world`.
 life::WorldImage& FullHdImage(const life::World& world) {
   static const auto image = [] {
     auto made = std::make_unique<life::WorldImage>();
-    made->Resize(kScreenWidth, kScreenHeight, kCellSize);
+    made->Resize(kScreenColumns, kScreenRows);
     return made;
   }();
-  image->DrawWorld(world);
-  image->Image();
+  image->Draw(world, world.CurrentWorld);
+  image->TakeChangedCells();
   return *image;
 }
 
@@ -143,7 +142,8 @@ const bool kKernelsRegistered = [] {
   return true;
 }();
 
-// Painting the changes of one ordinary generation of a warmed-up soup.
+// Painting one ordinary generation of a warmed-up soup, with the changed
+// cells' region the window asks to repaint.
 void BM_DrawChangesAfterGeneration(benchmark::State& state) {
   life::World& world = SoupWorld(kScreenColumns, kScreenRows, true);
   life::WorldImage& image = FullHdImage(world);
@@ -151,7 +151,8 @@ void BM_DrawChangesAfterGeneration(benchmark::State& state) {
     state.PauseTiming();
     life::ComputeNextGeneration(world);
     state.ResumeTiming();
-    image.DrawChanges(world);
+    image.Draw(world, world.NextWorld);
+    benchmark::DoNotOptimize(image.TakeChangedCells());
     state.PauseTiming();
     life::CommitGeneration(world);
     state.ResumeTiming();
@@ -188,67 +189,40 @@ const EveryCellChanges& EveryCellWorlds() {
   return worlds;
 }
 
-// Painting a generation in which every cell changes.
+// Painting a generation in which every cell changes, with the changed region.
 void BM_DrawChangesEveryCell(benchmark::State& state) {
   const EveryCellChanges& worlds = EveryCellWorlds();
   life::WorldImage& image = FullHdImage(worlds.Next(1));
   std::int64_t i = 0;
-  for (auto _ : state) image.DrawChanges(worlds.Next(i++));
+  for (auto _ : state) {
+    const life::World& world = worlds.Next(i++);
+    image.Draw(world, world.NextWorld);
+    benchmark::DoNotOptimize(image.TakeChangedCells());
+  }
   ReportCells(state, worlds.Next(0));
 }
 BENCHMARK(BM_DrawChangesEveryCell)->MinWarmUpTime(kWarmUpSeconds);
 
-// Bringing the full image up to date after every cell changed: the squares
-// are expanded into 1920 x 1080 pixels.
-void BM_ImageAfterEveryCellChanged(benchmark::State& state) {
-  const EveryCellChanges& worlds = EveryCellWorlds();
-  life::WorldImage& image = FullHdImage(worlds.Next(1));
-  std::int64_t i = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    image.DrawChanges(worlds.Next(i++));
-    state.ResumeTiming();
-    benchmark::DoNotOptimize(image.Image().constBits());
-  }
-  ReportCells(state, worlds.Next(0));
-}
-BENCHMARK(BM_ImageAfterEveryCellChanged)->MinWarmUpTime(kWarmUpSeconds);
-
-// A full redraw of a warmed-up soup whose squares are already in place, as
-// at every window paint during a run.
+// A full redraw of a warmed-up soup already on screen, as after a placement.
 void BM_DrawWorld(benchmark::State& state) {
   life::World& world = SoupWorld(kScreenColumns, kScreenRows, true);
   life::WorldImage& image = FullHdImage(world);
-  for (auto _ : state) image.DrawWorld(world);
+  for (auto _ : state) image.Draw(world, world.CurrentWorld);
   ReportCells(state, world);
 }
 BENCHMARK(BM_DrawWorld)->MinWarmUpTime(kWarmUpSeconds);
 
-// A full redraw of a world every one of whose cells changed, then the
-// expansion into the image.
-void BM_DrawWorldEveryCellAndImage(benchmark::State& state) {
-  const EveryCellChanges& worlds = EveryCellWorlds();
-  life::WorldImage& image = FullHdImage(worlds.Next(1));
-  std::int64_t i = 0;
-  for (auto _ : state) {
-    // CurrentWorld alternates between all white and the fading colours.
-    image.DrawWorld(worlds.Next(++i));
-    benchmark::DoNotOptimize(image.Image().constBits());
-  }
-  ReportCells(state, worlds.Next(0));
-}
-BENCHMARK(BM_DrawWorldEveryCellAndImage)->MinWarmUpTime(kWarmUpSeconds);
-
-// One whole step of the simulation, without a window: the view paints the
-// changes into the image and does nothing else.
+// One whole step of the simulation, without a window: the view paints every
+// generation into the image and does nothing else (the window paints only
+// the generations it presents).
 class PaintingOnlyView : public life::SimulationView {
  public:
   PaintingOnlyView(life::World& world, life::WorldImage& image) : world_(world), image_(image) {}
   void ShowIterations(int) override {}
   void ShowPopulation(int) override {}
   void ShowTailControls(bool) override {}
-  void DrawWorld() override { image_.DrawWorld(world_); }
-  void DrawChanges() override { image_.DrawChanges(world_); }
+  void DrawWorld() override { image_.Draw(world_, world_.CurrentWorld); }
+  void DrawChanges() override { image_.Draw(world_, world_.NextWorld); }
   void PresentNow() override {}
   void ProcessEvents() override {}
   void MoveTailSlider(int) override {}

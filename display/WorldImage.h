@@ -1,10 +1,12 @@
 #pragma once
-// The off-screen image of the world: one filled CellSize square per cell,
-// pixels outside the grid black. Painting a generation touches only the cells
-// it changes; the full-size squares are brought up to date when the image is
-// read, so a run can paint every generation and present only at screen pace.
+// The image of the world as painted: one pixel per cell, in the colours of
+// the tail length it was painted with. It is the record of what the screen
+// shows; the panel scales it up to squares. Drawing writes only the pixels
+// whose colour changes and remembers where, so that only those squares need
+// to reach the screen.
 
 #include <QImage>
+#include <QRegion>
 #include <vector>
 
 #include "display/CellColours.h"
@@ -14,44 +16,36 @@ namespace life {
 
 class WorldImage {
  public:
-  // Sizes the image (all black) and sets the side of a cell in pixels (at least 1).
-  void Resize(int width, int height, int cellSize);
+  // Sizes the image to columns x rows cells, all black.
+  void Resize(int columns, int rows);
 
-  // Paints every cell of the active region from CurrentWorld.
-  void DrawWorld(const World& world);
+  // Brings every cell's pixel to its colour in `layer` (with the world's
+  // tail length), writing only pixels that change. Cells of the world
+  // beyond the image are left out.
+  void Draw(const World& world, const Layer& layer);
 
-  // Paints, with NextWorld's colour, every cell whose NextWorld value differs
-  // from its CurrentWorld value. Call between the generation and its commit.
-  void DrawChanges(const World& world);
+  // One pixel per cell, (x, y) for cell (x, y).
+  const QImage& Image() const { return image_; }
 
-  // The image with every painted square in place.
-  const QImage& Image();
+  // The cells whose pixels changed since the last call, in cell coordinates
+  // (a little more at most: whole blocks of cells).
+  QRegion TakeChangedCells();
 
   // Frees the pixels; drawing afterwards does nothing.
   void Release();
 
   bool IsNull() const { return image_.isNull(); }
-  int CellSize() const { return cellSize_; }
 
  private:
-  // Stores a cell's pixel in the record; marks its row when it changes.
-  void Record(int x, int y, std::uint32_t pixel);
-  void UseTailLength(int tailLength);
-  std::uint32_t* RecordRow(int y);
-  // Cells of the world whose squares start inside the image.
-  int VisibleColumns(const World& world) const;
-  int VisibleRows(const World& world) const;
-  void FlushRow(int y);
+  void MarkChanged(int x, int y);
 
   QImage image_;
-  int cellSize_ = 1;
   ColourTable colours_;
-  // The painted pixel of every cell whose square starts inside the image,
-  // row by row; the full-size squares follow it when Image() is read.
-  std::vector<std::uint32_t> cells_;
-  std::vector<unsigned char> dirtyRows_;  // cell rows whose squares lag cells_
-  int recordColumns_ = 0;
-  int recordRows_ = 0;
+  // Changed cells are remembered by blocks of kBlock x kBlock cells.
+  static constexpr int kBlock = 8;
+  std::vector<unsigned char> changedBlocks_;
+  int blocksAcross_ = 0;
+  int blocksDown_ = 0;
 };
 
 }  // namespace life

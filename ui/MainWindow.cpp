@@ -109,8 +109,6 @@ void TForm1::BindControls() {
   connect(PaintBox1, &PaintBox::LeftPressed, this, &TForm1::PaintBox1MouseDown);
   connect(PaintBox1, &PaintBox::LeftDragged, this, &TForm1::PaintBox1MouseMove);
   connect(PaintBox1, &PaintBox::LeftReleased, this, [this] { simulation_.Release(); });
-  // Covering and uncovering repaints the world as it stands.
-  connect(PaintBox1, &PaintBox::AboutToPaint, this, [this] { worldImage_.DrawWorld(*world_); });
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -127,14 +125,17 @@ void TForm1::FormShow() {
   simulation_.Reset(ResetKind::Random);
 }
 
+// The grid is sized from the monitor's device pixels, so at any scale factor
+// a cell is a whole number of them.
 void TForm1::SizeFromMonitor() {
   const QRect monitor = screen()->geometry();
-  const GridSizing sizing = SizeForMonitor(monitor.width(), monitor.height());
-  cellSize_ = sizing.cellSize;
+  const qreal ratio = screen()->devicePixelRatio();
+  const GridSizing sizing = SizeForMonitor(qRound(monitor.width() * ratio), qRound(monitor.height() * ratio));
+  PaintBox1->SetCellSize(sizing.cellSize);
   world_->SetGridSize(sizing.columns, sizing.rows);
   setGeometry(monitor);
   PaintBox1->setGeometry(0, 0, monitor.width(), monitor.height());
-  worldImage_.Resize(monitor.width(), monitor.height(), cellSize_);
+  worldImage_.Resize(world_->Columns, world_->Rows);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -147,21 +148,9 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 void TForm1::contextMenuEvent(QContextMenuEvent* event) { PopupMenu1->popup(event->globalPos()); }
 
-QPoint TForm1::CellAt(QPoint position) const {
-  // Rounded down, so a drag beyond the left or top edge names no cell of the grid.
-  auto down = [this](int pixel) { return pixel >= 0 ? pixel / cellSize_ : (pixel + 1) / cellSize_ - 1; };
-  return {down(position.x()), down(position.y())};
-}
+void TForm1::PaintBox1MouseDown(QPoint cell) { simulation_.Press(cell.x(), cell.y(), creatureIndex_); }
 
-void TForm1::PaintBox1MouseDown(QPoint position) {
-  const QPoint cell = CellAt(position);
-  simulation_.Press(cell.x(), cell.y(), creatureIndex_);
-}
-
-void TForm1::PaintBox1MouseMove(QPoint position) {
-  const QPoint cell = CellAt(position);
-  simulation_.DragTo(cell.x(), cell.y());
-}
+void TForm1::PaintBox1MouseMove(QPoint cell) { simulation_.DragTo(cell.x(), cell.y()); }
 
 // During a run the counters change every generation, but like the world
 // they are shown at the display's pace: each repaint of a line edit costs a
@@ -193,19 +182,26 @@ void TForm1::ShowTailControls(bool visible) {
 
 void TForm1::DrawWorld() {
   if (simulation_.Closed()) return;
-  worldImage_.DrawWorld(*world_);
+  worldImage_.Draw(*world_, world_->CurrentWorld);
+  generationPending_ = false;
   PresentNow();
 }
 
+// Only a generation that reaches the screen is painted: the image is
+// brought up to it when it is presented. The pixels written are the same as
+// painting every generation in turn, without the work nobody sees.
 void TForm1::DrawChanges() {
   if (simulation_.Closed()) return;
-  worldImage_.DrawChanges(*world_);
+  generationPending_ = true;
   if (sinceLastPresent_.elapsed() >= kPresentIntervalMs) PresentNow();
 }
 
 void TForm1::PresentNow() {
   if (simulation_.Closed()) return;
-  PaintBox1->update();
+  // NextWorld holds the newest generation, before its commit and after it.
+  if (generationPending_) worldImage_.Draw(*world_, world_->NextWorld);
+  generationPending_ = false;
+  PaintBox1->UpdateCells(worldImage_.TakeChangedCells());
   countersDue_ = true;
   if (!simulation_.Running()) WriteCounters();
   sinceLastPresent_.restart();

@@ -32,7 +32,8 @@ class TForm1 : public QWidget, public SimulationView {
   AutoRun& GetAutoRun() { return autoRun_; }
   ControlPanel& Panel() { return panel_; }
   WorldImage& Image() { return worldImage_; }
-  int CellSize() const { return cellSize_; }
+  // The side of a cell on screen, in device pixels.
+  int CellSize() const { return PaintBox1->CellSize(); }
   int CreatureIndex() const { return creatureIndex_; }
 
   // The file commands behind the four buttons, without their dialogs.
@@ -63,10 +64,8 @@ class TForm1 : public QWidget, public SimulationView {
   void BuildPopupMenu();
   void BindControls();
   void BindFileButtons();
-  void PaintBox1MouseDown(QPoint position);
-  void PaintBox1MouseMove(QPoint position);
-  // The cell under panel pixel `position`.
-  QPoint CellAt(QPoint position) const;
+  void PaintBox1MouseDown(QPoint cell);
+  void PaintBox1MouseMove(QPoint cell);
   void RunFileDialog(QFileDialog* dialog, void (TForm1::*command)(const QString&));
   void ReportFileProblem(const QString& message);
   void WriteCounters();
@@ -88,7 +87,8 @@ class TForm1 : public QWidget, public SimulationView {
   std::optional<int> pendingIterations_;
   std::optional<int> pendingPopulation_;
   bool countersDue_ = false;
-  int cellSize_ = 10;
+  // A generation was computed since the image was last brought up to date.
+  bool generationPending_ = false;
   int creatureIndex_ = 0;
   bool shown_ = false;
 };

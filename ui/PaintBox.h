@@ -1,6 +1,8 @@
 #pragma once
-// The drawing panel under everything: shows the world image and turns mouse
-// presses and drags into cell coordinates.
+// The drawing panel under everything: shows the world image with every cell
+// a square of CellSize device pixels (black beyond the grid), and turns mouse
+// presses and drags into cells. Squares are measured in device pixels, so at
+// any scale factor every cell is the same whole number of pixels on screen.
 
 #include <QWidget>
 
@@ -12,16 +14,25 @@ class PaintBox : public QWidget {
   Q_OBJECT
 
  public:
-  PaintBox(WorldImage& image, QWidget* parent);
+  PaintBox(const WorldImage& image, QWidget* parent);
+
+  // The side of a cell on screen, in device pixels (at least 1).
+  void SetCellSize(int devicePixels);
+  int CellSize() const { return cellSize_; }
+
+  // Asks for the squares of these cells (in cell coordinates) to be repainted.
+  void UpdateCells(const QRegion& cells);
+
+  // The cell under a panel position: the exact position in device pixels,
+  // rounded down, divided by the cell size.
+  QPoint CellAt(QPointF position) const;
 
  signals:
-  // A left press at panel pixel `position`.
-  void LeftPressed(QPoint position);
-  // The pointer moved to `position` with the left button held, and the release.
-  void LeftDragged(QPoint position);
+  // A left press over cell `cell` (which may lie beyond the grid).
+  void LeftPressed(QPoint cell);
+  // The pointer moved over `cell` with the left button held, and the release.
+  void LeftDragged(QPoint cell);
   void LeftReleased();
-  // The panel is being painted: bring the image up to date first.
-  void AboutToPaint();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -30,7 +41,8 @@ class PaintBox : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  WorldImage& image_;
+  const WorldImage& image_;
+  int cellSize_ = 1;
 };
 
 }  // namespace life

@@ -1,5 +1,6 @@
-// The world image: exact squares per cell, black outside the grid, incremental
-// repaints that touch only changed cells, clipping and release.
+// The world image: one pixel per cell in the colours of the tail length,
+// drawing that writes only the pixels whose colour changes and reports where,
+// clipping and release.
 
 #include "display/WorldImage.h"
 
@@ -24,26 +25,21 @@ std::unique_ptr<World> MakeWorld(int columns, int rows, int tail = 50) {
   return world;
 }
 
-std::uint32_t PixelOf(std::int32_t value, int tail) {
-  return ToImagePixel(CellColour(value, tail));
-}
+std::uint32_t PixelOf(std::int32_t value, int tail) { return ToImagePixel(CellColour(value, tail)); }
 
 // Every pixel of the grid area shows its cell's expected pixel; every pixel
 // beyond it is black. Reports the first few mismatches only.
-void ExpectImageShows(const QImage& image, int cellSize, int columns, int rows,
+void ExpectImageShows(const QImage& image, int columns, int rows,
                       const std::function<std::uint32_t(int, int)>& cellPixel) {
   std::ostringstream wrong;
   int mismatches = 0;
-  for (int py = 0; py < image.height(); ++py) {
-    for (int px = 0; px < image.width(); ++px) {
-      const int x = px / cellSize;
-      const int y = py / cellSize;
-      const bool inGrid = x < columns && y < rows;
-      const std::uint32_t expected = inGrid ? cellPixel(x, y) : kBlack;
-      const std::uint32_t actual = image.pixel(px, py);
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const std::uint32_t expected = x < columns && y < rows ? cellPixel(x, y) : kBlack;
+      const std::uint32_t actual = image.pixel(x, y);
       if (actual != expected && ++mismatches <= 5) {
-        wrong << std::hex << " (" << std::dec << px << "," << py << ") is " << std::hex << actual
-              << " not " << expected << ";";
+        wrong << std::hex << " (" << std::dec << x << "," << y << ") is " << std::hex << actual << " not "
+              << expected << ";";
       }
     }
   }
@@ -56,11 +52,9 @@ std::int32_t PatternValue(int x, int y) { return x == 3 && y == 2 ? 51 : (x + 4 
 class SmallWorldImage : public ::testing::Test {
  protected:
   void SetUp() override {
-    image.Resize(20, 15, 3);  // the 4 x 3 grid covers 12 x 9 pixels
+    image.Resize(6, 5);  // the 4 x 3 grid leaves a black margin
     for (int x = 0; x < 4; ++x) {
-      for (int y = 0; y < 3; ++y) {
-        world->CurrentWorld[x][y] = world->NextWorld[x][y] = PatternValue(x, y);
-      }
+      for (int y = 0; y < 3; ++y) world->CurrentWorld[x][y] = world->NextWorld[x][y] = PatternValue(x, y);
     }
   }
   std::uint32_t PatternPixel(int x, int y) const { return PixelOf(PatternValue(x, y), 50); }
@@ -69,104 +63,110 @@ class SmallWorldImage : public ::testing::Test {
   WorldImage image;
 };
 
-TEST_F(SmallWorldImage, StartsBlackAtTheRequestedSize) {
+TEST_F(SmallWorldImage, StartsBlackWithOnePixelPerCell) {
   const QImage& pixels = image.Image();
-  ASSERT_EQ(pixels.size(), QSize(20, 15));
+  ASSERT_EQ(pixels.size(), QSize(6, 5));
   EXPECT_EQ(pixels.format(), QImage::Format_RGB32);
-  ExpectImageShows(pixels, 3, 0, 0, {});
+  ExpectImageShows(pixels, 0, 0, {});
+  EXPECT_TRUE(image.TakeChangedCells().isEmpty());
 }
 
-TEST_F(SmallWorldImage, DrawWorldFillsEachCellsSquareExactly) {
-  image.DrawWorld(*world);
-  const QImage& pixels = image.Image();
-  ExpectImageShows(pixels, 3, 4, 3, [&](int x, int y) { return PatternPixel(x, y); });
-  // The grid's last pixel and its neighbours just outside it.
-  EXPECT_EQ(pixels.pixel(11, 8), kWhite);
-  EXPECT_EQ(pixels.pixel(12, 8), kBlack);
-  EXPECT_EQ(pixels.pixel(11, 9), kBlack);
-  // Cell (1, 0) spans pixels 3 .. 5 across.
-  EXPECT_EQ(pixels.pixel(2, 0), PatternPixel(0, 0));
-  EXPECT_EQ(pixels.pixel(3, 0), PatternPixel(1, 0));
-  EXPECT_EQ(pixels.pixel(5, 2), PatternPixel(1, 0));
-  EXPECT_EQ(pixels.pixel(6, 0), PatternPixel(2, 0));
-  EXPECT_EQ(pixels.pixel(3, 3), PatternPixel(1, 1));
+TEST_F(SmallWorldImage, DrawPaintsEachCellsPixelFromTheLayerGiven) {
+  image.Draw(*world, world->CurrentWorld);
+  ExpectImageShows(image.Image(), 4, 3, [&](int x, int y) { return PatternPixel(x, y); });
+  EXPECT_EQ(image.Image().pixel(3, 2), kWhite);
+
+  world->NextWorld[1][2] = 0;
+  image.Draw(*world, world->NextWorld);
+  ExpectImageShows(image.Image(), 4, 3, [&](int x, int y) { return x == 1 && y == 2 ? kBlack : PatternPixel(x, y); });
 }
 
-TEST_F(SmallWorldImage, DrawChangesRepaintsOnlyCellsThatDiffer) {
-  image.DrawWorld(*world);
-  image.Image();
-  world->NextWorld[0][0] = 51;  // born
-  world->NextWorld[3][2] = 50;  // died: fades from white at once
-  world->NextWorld[2][1] = 0;
-  // Unchanged between the layers, yet different from what is painted:
-  // a repaint here would show.
-  world->CurrentWorld[1][1] = world->NextWorld[1][1] = 30;
-  image.DrawChanges(*world);
-  ExpectImageShows(image.Image(), 3, 4, 3, [&](int x, int y) {
-    if ((x == 0 && y == 0) || (x == 3 && y == 2) || (x == 2 && y == 1)) {
-      return PixelOf(world->NextWorld[x][y], 50);
-    }
-    return PatternPixel(x, y);
-  });
-}
+// The image is the record of what was painted: whatever changed in the
+// layers since, a cell is repainted exactly when its colour differs from its
+// pixel, and the changed region covers every repainted cell and no block
+// without one.
+TEST_F(SmallWorldImage, DrawWritesOnlyPixelsWhoseColourChangesAndReportsWhere) {
+  WorldImage large;
+  large.Resize(40, 30);
+  auto big = MakeWorld(40, 30);
+  large.Draw(*big, big->CurrentWorld);
+  EXPECT_TRUE(large.TakeChangedCells().isEmpty()) << "an all-dead world on a black image changes nothing";
 
-TEST_F(SmallWorldImage, DrawChangesWithNothingChangedLeavesTheImageAlone) {
-  image.DrawWorld(*world);
-  const QImage before = image.Image().copy();
-  for (int x = 0; x < 4; ++x) {
-    for (int y = 0; y < 3; ++y) world->CurrentWorld[x][y] = world->NextWorld[x][y] = 10;
+  struct Case {
+    const char* what;
+    std::vector<QPoint> cells;
+    QRegion changed;
+  };
+  const std::vector<Case> cases = {
+      {"one cell", {{3, 4}}, QRegion(0, 0, 8, 8)},
+      {"two cells in one block", {{0, 0}, {7, 7}}, QRegion(0, 0, 8, 8)},
+      {"neighbouring blocks join", {{7, 0}, {8, 0}}, QRegion(0, 0, 16, 8)},
+      {"far corners", {{0, 0}, {39, 29}}, QRegion(0, 0, 8, 8) + QRegion(32, 24, 8, 6)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const QPoint cell : c.cells) big->CurrentWorld[cell.x()][cell.y()] = 20;
+    large.Draw(*big, big->CurrentWorld);
+    EXPECT_EQ(large.TakeChangedCells(), c.changed);
+    EXPECT_TRUE(large.TakeChangedCells().isEmpty()) << "taking clears it";
+    // Values that differ but share the colour: nothing to write.
+    for (const QPoint cell : c.cells) big->CurrentWorld[cell.x()][cell.y()] = 0;
+    big->TailLength = 50;
+    large.Draw(*big, big->CurrentWorld);
+    EXPECT_EQ(large.TakeChangedCells(), c.changed) << "back to black";
   }
-  image.DrawChanges(*world);
+}
+
+TEST_F(SmallWorldImage, DrawingTheSameColoursAgainLeavesTheImageAlone) {
+  image.Draw(*world, world->CurrentWorld);
+  image.TakeChangedCells();
+  const QImage before = image.Image().copy();
+  image.Draw(*world, world->NextWorld);
   EXPECT_EQ(image.Image(), before);
+  EXPECT_TRUE(image.TakeChangedCells().isEmpty());
 }
 
 TEST_F(SmallWorldImage, NewTailLengthRecoloursTheNextDraw) {
   world->CurrentWorld[0][0] = 7;
-  image.DrawWorld(*world);
+  image.Draw(*world, world->CurrentWorld);
   EXPECT_EQ(image.Image().pixel(0, 0), PixelOf(7, 50));
   world->TailLength = 6;  // 7 is now the live value
-  image.DrawWorld(*world);
+  image.Draw(*world, world->CurrentWorld);
   EXPECT_EQ(image.Image().pixel(0, 0), kWhite);
-  EXPECT_EQ(image.Image().pixel(3, 0), PixelOf(PatternValue(1, 0), 6));
+  EXPECT_EQ(image.Image().pixel(1, 0), PixelOf(PatternValue(1, 0), 6));
 }
 
 TEST_F(SmallWorldImage, CellsBeyondAShrunkGridKeepTheirLastPaint) {
-  image.DrawWorld(*world);
+  image.Draw(*world, world->CurrentWorld);
   world->Columns = 2;
   for (int y = 0; y < 3; ++y) world->CurrentWorld[0][y] = world->CurrentWorld[3][y] = 0;
-  image.DrawWorld(*world);
-  ExpectImageShows(image.Image(), 3, 4, 3,
-                   [&](int x, int y) { return x == 0 ? kBlack : PatternPixel(x, y); });
+  image.Draw(*world, world->CurrentWorld);
+  ExpectImageShows(image.Image(), 4, 3, [&](int x, int y) { return x == 0 ? kBlack : PatternPixel(x, y); });
 }
 
-// A run of generations with the image read only now and then must show
-// every change made since the last read, however many there were.
-TEST(WorldImage, ImageCatchesUpWithEveryGenerationSinceTheLastRead) {
-  constexpr int kColumns = 9, kRows = 7, kCellSize = 4, kTail = 5;
+// Drawn only now and then, the image shows the layer as it stands, however
+// many generations went by in between.
+TEST(WorldImage, DrawCatchesUpWithEveryGenerationSinceTheLastDraw) {
+  constexpr int kColumns = 9, kRows = 7, kTail = 5;
   auto world = MakeWorld(kColumns, kRows, kTail);
   WorldImage image;
-  image.Resize(kColumns * kCellSize + 3, kRows * kCellSize + 2, kCellSize);
+  image.Resize(kColumns + 3, kRows + 2);
   std::uint32_t seed = 12345;
   auto nextValue = [&seed] {
     seed = seed * 1103515245u + 12345u;
     return static_cast<std::int32_t>((seed >> 16) % 10) - 1;  // -1 .. 8, some out of range
   };
-  std::int32_t painted[kColumns][kRows] = {};
   for (int generation = 1; generation <= 40; ++generation) {
     for (int x = 0; x < kColumns; ++x) {
       for (int y = 0; y < kRows; ++y) {
-        // Only some cells change in each generation.
         if ((x + y + generation) % 3 == 0) world->NextWorld[x][y] = nextValue();
-        const std::int32_t next = world->NextWorld[x][y];
-        if (next != world->CurrentWorld[x][y]) painted[x][y] = next;
       }
     }
-    image.DrawChanges(*world);
-    CopyActiveRegion(*world, world->NextWorld, world->CurrentWorld);
     if (generation % 4 == 0) {
       SCOPED_TRACE(generation);
-      ExpectImageShows(image.Image(), kCellSize, kColumns, kRows,
-                       [&](int x, int y) { return PixelOf(painted[x][y], kTail); });
+      image.Draw(*world, world->NextWorld);
+      ExpectImageShows(image.Image(), kColumns, kRows,
+                       [&](int x, int y) { return PixelOf(world->NextWorld[x][y], kTail); });
     }
   }
 }
@@ -174,41 +174,40 @@ TEST(WorldImage, ImageCatchesUpWithEveryGenerationSinceTheLastRead) {
 TEST(WorldImage, GridLargerThanTheImageIsClipped) {
   auto world = MakeWorld(10, 8);
   for (int x = 0; x < 10; ++x) {
-    for (int y = 0; y < 8; ++y) world->CurrentWorld[x][y] = world->NextWorld[x][y] = 51;
+    for (int y = 0; y < 8; ++y) world->CurrentWorld[x][y] = 51;
   }
-  struct Size {
-    int width, height, cellSize;
+  struct Case {
+    QSize size;
+    QRect changed;  // whole blocks of 8 x 8 cells, within the image
   };
-  for (const Size size : {Size{20, 15, 3}, Size{7, 5, 50}, Size{30, 24, 3}}) {
-    SCOPED_TRACE(size.cellSize);
+  for (const Case c : {Case{{7, 5}, {0, 0, 7, 5}}, Case{{1, 1}, {0, 0, 1, 1}}, Case{{12, 9}, {0, 0, 12, 8}}}) {
+    SCOPED_TRACE(c.size.width());
     WorldImage image;
-    image.Resize(size.width, size.height, size.cellSize);
-    image.DrawWorld(*world);
-    world->NextWorld[6][4] = 1;  // the cut-off cell at the corner of 20 x 15
-    world->NextWorld[9][7] = 1;  // wholly outside the smaller images
-    image.DrawChanges(*world);
-    ExpectImageShows(image.Image(), size.cellSize, 10, 8, [&](int x, int y) {
-      return PixelOf(world->NextWorld[x][y], 50);
-    });
-    world->NextWorld[6][4] = world->NextWorld[9][7] = 51;
+    image.Resize(c.size.width(), c.size.height());
+    image.Draw(*world, world->CurrentWorld);
+    ExpectImageShows(image.Image(), 10, 8, [](int, int) { return kWhite; });
+    EXPECT_EQ(image.TakeChangedCells(), QRegion(c.changed));
   }
 }
 
-TEST(WorldImage, ResizeStartsOverBlackAndCellSizeIsAtLeastOne) {
+TEST(WorldImage, ResizeStartsOverBlackWithinTheCapacity) {
   auto world = MakeWorld(3, 2);
   world->CurrentWorld[1][1] = 51;
   WorldImage image;
-  image.Resize(8, 6, 2);
-  image.DrawWorld(*world);
-  image.Image();
+  image.Resize(8, 6);
+  image.Draw(*world, world->CurrentWorld);
 
-  image.Resize(5, 4, 0);
-  EXPECT_EQ(image.CellSize(), 1);
+  image.Resize(5, 4);
   ASSERT_EQ(image.Image().size(), QSize(5, 4));
-  ExpectImageShows(image.Image(), 1, 0, 0, {});
-  image.DrawWorld(*world);
-  ExpectImageShows(image.Image(), 1, 3, 2,
-                   [](int x, int y) { return x == 1 && y == 1 ? kWhite : kBlack; });
+  ExpectImageShows(image.Image(), 0, 0, {});
+  EXPECT_TRUE(image.TakeChangedCells().isEmpty());
+  image.Draw(*world, world->CurrentWorld);
+  ExpectImageShows(image.Image(), 3, 2, [](int x, int y) { return x == 1 && y == 1 ? kWhite : kBlack; });
+
+  image.Resize(kMaxColumns + 5, kMaxRows + 5);
+  EXPECT_EQ(image.Image().size(), QSize(kMaxColumns, kMaxRows));
+  image.Resize(3, -1);
+  EXPECT_TRUE(image.IsNull());
 }
 
 TEST(WorldImage, DrawingWithoutPixelsIsHarmless) {
@@ -218,21 +217,21 @@ TEST(WorldImage, DrawingWithoutPixelsIsHarmless) {
 
   WorldImage never;  // no size given yet
   EXPECT_TRUE(never.IsNull());
-  never.DrawWorld(*world);
-  never.DrawChanges(*world);
+  never.Draw(*world, world->CurrentWorld);
   EXPECT_TRUE(never.Image().isNull());
+  EXPECT_TRUE(never.TakeChangedCells().isEmpty());
 
   WorldImage released;
-  released.Resize(12, 9, 3);
-  released.DrawWorld(*world);
+  released.Resize(4, 3);
+  released.Draw(*world, world->CurrentWorld);
   released.Release();
   EXPECT_TRUE(released.IsNull());
-  released.DrawWorld(*world);
-  released.DrawChanges(*world);
+  released.Draw(*world, world->NextWorld);
   EXPECT_TRUE(released.Image().isNull());
+  EXPECT_TRUE(released.TakeChangedCells().isEmpty());
 
-  released.Resize(12, 9, 3);  // usable again, and black
-  ExpectImageShows(released.Image(), 3, 0, 0, {});
+  released.Resize(4, 3);  // usable again, and black
+  ExpectImageShows(released.Image(), 0, 0, {});
 }
 
 }  // namespace
