@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QPainter>
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
@@ -12,6 +13,7 @@
 
 #include "engine/Creatures.h"
 #include "tests/ui/LayerCells.h"
+#include "tests/ui/ScreenCells.h"
 #include "ui/MainWindow.h"
 #include "ui/MonitorSizing.h"
 
@@ -66,6 +68,16 @@ class MainWindowTest : public ::testing::Test {
 
   void ClickWorldAt(QPoint pixel) { QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, pixel); }
 
+  // The screen with the control panel blacked out: what the world panel shows.
+  QImage WorldPanelOnScreen() {
+    QImage screen = ScreenOfWindow(form);
+    const QRectF controls = panel().GroupBoxControls->geometry().toRectF();
+    const qreal ratio = screen.devicePixelRatio();
+    screen.setDevicePixelRatio(1);
+    QPainter(&screen).fillRect(QRectF(controls.topLeft() * ratio, controls.size() * ratio), Qt::black);
+    return screen;
+  }
+
   World& world() { return form.GetWorld(); }
   ControlPanel& panel() { return form.Panel(); }
   QAction* MenuItem(const char* name) { return form.findChild<QAction*>(name); }
@@ -99,7 +111,8 @@ TEST_F(MainWindowTest, StartUpCoversTheMonitorWithARandomWorld) {
   EXPECT_EQ(form.CellSize(), sizing.cellSize);
   EXPECT_EQ(world().Columns, sizing.columns);
   EXPECT_EQ(world().Rows, sizing.rows);
-  EXPECT_EQ(form.Image().Image().size(), monitor.size());
+  EXPECT_EQ(ScreenOfWindow(form).size(), monitor.size());
+  EXPECT_EQ(form.Image().Image().size(), QSize(world().Columns, world().Rows));
   EXPECT_EQ(form.windowTitle(), "Life Viewer");
   EXPECT_TRUE(form.windowFlags() & Qt::FramelessWindowHint);
 
@@ -182,7 +195,7 @@ TEST_F(MainWindowTest, ClickOnTheTailSliderThatLeavesItInPlaceStillClearsFadingC
   panel().ButtonStep->click();
   panel().ButtonStep->click();
   ASSERT_GT(CountFading(world(), world().CurrentWorld), 0);
-  const auto shownBefore = form.Image().Image();
+  const QImage shownBefore = WorldPanelOnScreen();
 
   QTest::mouseClick(panel().TrackBarTail, Qt::LeftButton, {}, SliderHandleCentre(panel().TrackBarTail));
 
@@ -194,7 +207,7 @@ TEST_F(MainWindowTest, ClickOnTheTailSliderThatLeavesItInPlaceStillClearsFadingC
   EXPECT_EQ(Cells(world(), world().BeginningWorld), Cells(world(), world().CurrentWorld));
   EXPECT_EQ(panel().EditIterations->text(), "2");
   // No redraw: the fading cells keep their colours until something repaints them.
-  EXPECT_EQ(form.Image().Image(), shownBefore);
+  EXPECT_EQ(WorldPanelOnScreen(), shownBefore);
 }
 
 TEST_F(MainWindowTest, TypingInTheCreatureListCompletesOrSelectsNothing) {
@@ -234,7 +247,7 @@ TEST_F(MainWindowTest, LeftPressAnywhereInsideACellPlacesAtThatCell) {
     EXPECT_EQ(world().CurrentWorld[cx][cy], world().AliveValue()) << offset.x() << "," << offset.y();
     EXPECT_EQ(world().CountLiveCells(), 1);
     EXPECT_EQ(panel().EditPop->text(), "1");
-    EXPECT_EQ(form.Image().Image().pixel(cx * side + offset.x(), cy * side + offset.y()), 0xFFFFFFFFu);
+    EXPECT_EQ(ScreenOfWindow(form).pixel(cx * side + offset.x(), cy * side + offset.y()), 0xFFFFFFFFu);
   }
 }
 

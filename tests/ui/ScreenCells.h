@@ -47,10 +47,6 @@ inline std::string Hex(std::uint32_t rgb) {
   return out.str();
 }
 
-// Device pixel span [first, end) of logical pixels [from, to).
-inline std::pair<int, int> DeviceSpan(int from, int to, double ratio) {
-  return {static_cast<int>(std::lround(from * ratio)), static_cast<int>(std::lround(to * ratio))};
-}
 
 // Points inside a cell's device square: its centre and, when the square is
 // big enough to stay clear of rounding at its edges, a point near each corner.
@@ -64,11 +60,14 @@ inline std::vector<QPoint> SamplePoints(std::pair<int, int> xs, std::pair<int, i
   return points;
 }
 
-// Logical rectangles of the window's visible children other than the world panel.
-inline std::vector<QRect> CoveringWidgets(QWidget& window) {
+// Device pixel rectangles of the window's visible children other than the world panel.
+inline std::vector<QRect> CoveringWidgets(QWidget& window, double ratio) {
   std::vector<QRect> covers;
   for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    if (child->isVisible() && !child->isWindow() && child->objectName() != "PaintBox1") covers.push_back(child->geometry());
+    if (child->isVisible() && !child->isWindow() && child->objectName() != "PaintBox1") {
+      const QRectF area = child->geometry().toRectF();
+      covers.push_back(QRectF(area.topLeft() * ratio, area.size() * ratio).toAlignedRect());
+    }
   }
   return covers;
 }
@@ -84,7 +83,7 @@ inline ::testing::AssertionResult ScreenShowsWorld(TForm1& form) {
   const double ratio = screen.devicePixelRatio();
   const World& world = form.GetWorld();
   const int side = form.CellSize();
-  const std::vector<QRect> covers = CoveringWidgets(form);
+  const std::vector<QRect> covers = CoveringWidgets(form, ratio);
   const QRect visible(QPoint(0, 0), screen.size());
 
   int differing = 0;
@@ -92,14 +91,15 @@ inline ::testing::AssertionResult ScreenShowsWorld(TForm1& form) {
   std::ostringstream first;
   for (int y = 0; y < world.Rows; ++y) {
     for (int x = 0; x < world.Columns; ++x) {
+      // A cell is a square of `side` device pixels.
       const QRect cell(x * side, y * side, side, side);
       bool covered = false;
       for (const QRect& cover : covers) covered = covered || cover.intersects(cell);
       if (covered) continue;
       const std::int32_t value = world.CurrentWorld[x][y];
       const std::uint32_t expected = ToImagePixel(CellColour(value, world.TailLength)) & 0xFFFFFFu;
-      const auto xs = DeviceSpan(cell.left(), cell.left() + side, ratio);
-      const auto ys = DeviceSpan(cell.top(), cell.top() + side, ratio);
+      const std::pair<int, int> xs{cell.left(), cell.left() + side};
+      const std::pair<int, int> ys{cell.top(), cell.top() + side};
       ++compared;
       for (const QPoint& point : SamplePoints(xs, ys)) {
         const std::uint32_t shown = visible.contains(point) ? screen.pixel(point) & 0xFFFFFFu : 0xFFFFFFFFu;

@@ -39,10 +39,11 @@ class ShownWindow : public ::testing::Test {
   }
 
   void ClickWorldAt(QPoint pixel) { QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, pixel); }
-  // Clicks the world at the middle of cell (x, y).
+  // Clicks the world at the middle of cell (x, y), whose side is in device pixels.
   void ClickCell(int x, int y) {
     const int side = form.CellSize();
-    ClickWorldAt(QPoint(x * side + side / 2, y * side + side / 2));
+    const QPointF middle(x * side + side / 2.0, y * side + side / 2.0);
+    ClickWorldAt((middle / form.devicePixelRatioF()).toPoint());
   }
   void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
