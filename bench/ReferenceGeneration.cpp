@@ -23,6 +23,8 @@ std::int32_t FadedOneStep(std::int32_t n) { return n > 0 ? n - 1 : 0; }
 
 void ReferenceComputeNextGeneration(life::World& world) {
   const std::int32_t alive = world.AliveValue();
+  const life::Rule& rule = world.ConwayRules.rule;
+  const bool conway = rule == life::kConwayRule;
   int population = 0;
   for (int x = 0; x < world.Columns; ++x) {
     for (int y = 0; y < world.Rows; ++y) {
@@ -30,14 +32,11 @@ void ReferenceComputeNextGeneration(life::World& world) {
       std::int32_t n = world.NextWorld[x][y];
       const int neighbours = ReferenceCountNeighbours(world, x, y);
 
-      // Step 1: birth or fade.
-      if (world.ConwayRules) {
-        if (c < alive) n = neighbours == 3 ? alive : FadedOneStep(n);
-      } else {
-        n = (neighbours == 3 || neighbours == 6) ? alive : FadedOneStep(n);
-      }
+      // Step 1: birth or fade. Conway's rule (B3/S23) skips cells at or
+      // above AliveValue; every other rule, HighLife included, visits all.
+      if (!conway || c < alive) n = rule.Births(neighbours) ? alive : FadedOneStep(n);
       // Step 2: survival, overriding step 1 for a live cell.
-      if (c == alive) n = (neighbours == 2 || neighbours == 3) ? alive : world.TailLength;
+      if (c == alive) n = rule.Survives(neighbours) ? alive : world.TailLength;
 
       world.NextWorld[x][y] = n;
       if (n == alive) ++population;

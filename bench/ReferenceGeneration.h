@@ -1,6 +1,7 @@
 #pragma once
 // The generation rule written exactly as it is worded: every neighbour read
-// through WrapColumn/WrapRow, a live-cell count, then the two steps per cell.
+// through WrapColumn/WrapRow, a live-cell count, then the two steps per cell
+// under the world's rule (birth or fade, then survival).
 // Slow on purpose; the fast pass is checked and timed against it.
 
 #include "engine/World.h"

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/Rule.h"
+
 namespace life {
 
 inline constexpr int kMaxColumns = 200;
@@ -17,6 +19,20 @@ inline constexpr int kMaxTailLength = 100;
 using Column = std::array<std::int32_t, kMaxRows>;
 using Layer = std::array<Column, kMaxColumns>;
 
+// The rule in force. The rest of the program knows two rules by name, and
+// this keeps that view: it reads as true for Conway's B3/S23 (false for
+// HighLife's B36/S23 and for any other rule), and assigning true or false
+// chooses B3/S23 or B36/S23. Any other rule is set through `rule`.
+struct RuleSwitch {
+  Rule rule = kConwayRule;
+
+  RuleSwitch& operator=(bool conway) {
+    rule = conway ? kConwayRule : kHighLifeRule;
+    return *this;
+  }
+  operator bool() const { return rule == kConwayRule; }
+};
+
 struct World {
   Layer CurrentWorld{};    // the world as shown; the rule reads it
   Layer NextWorld{};       // the next generation; between generations each cell's fade
@@ -26,7 +42,7 @@ struct World {
   int Rows = 100;
   int TailLength = 50;
   int PreviousTailLength = 50;
-  bool ConwayRules = true;
+  RuleSwitch ConwayRules;  // the rule in force: ConwayRules.rule
   int Iterations = 0;
   int Population = 0;  // live cells of the world as it now stands
 

@@ -1,7 +1,8 @@
 // Every build of the fast generation pass this processor can run, against
 // the rule written out plainly: both must leave the same NextWorld and
 // Population after every generation, on random worlds of many sizes, under
-// both rules and several tail lengths, with the odd values a world file can
+// Conway's rule, HighLife and random rules (B0 and S8 among them), several
+// tail lengths, with the odd values a world file can
 // bring, and after edits that leave NextWorld apart from CurrentWorld. The
 // baseline build is checked even where the program would pick a faster one.
 
@@ -18,10 +19,12 @@
 #include <sstream>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "bench/ReferenceGeneration.h"
 #include "engine/Generation.h"
 #include "engine/GenerationKernels.h"
+#include "engine/Rule.h"
 #include "engine/World.h"
 
 namespace life {
@@ -40,6 +43,21 @@ constexpr std::array kSizes = {
 };
 
 constexpr int kTails[] = {0, 1, 50, 100};
+
+// Conway's rule and HighLife, whose passes must stay as they were, the
+// extremes, and rules drawn at random with a fixed seed, each with B0 or S8
+// or both so those counts are covered.
+std::vector<Rule> TestRules() {
+  std::vector<Rule> rules = {kConwayRule, kHighLifeRule, Rule{0x1ff, 0x1ff}, Rule{0, 0}, Rule{1, 0}, Rule{0, 1u << 8}};
+  std::mt19937 random(2024);
+  for (int i = 0; i < 6; ++i) {
+    Rule rule{static_cast<std::uint16_t>(random() & 0x1ffu), static_cast<std::uint16_t>(random() & 0x1ffu)};
+    if (i % 3 != 1) rule.birth |= 1u;
+    if (i % 3 != 0) rule.survival |= 1u << 8;
+    rules.push_back(rule);
+  }
+  return rules;
+}
 
 // Cell-generations per run: small grids run thousands of generations, the
 // largest a dozen (each with every kind of neighbourhood many times over), so
@@ -114,14 +132,15 @@ std::string FirstDifference(const Layer& expected, const Layer& actual, int colu
 }
 
 class GenerationIdentityTest
-    : public ::testing::TestWithParam<std::tuple<GenerationKernel, GridSize, bool, int>> {};
+    : public ::testing::TestWithParam<std::tuple<GenerationKernel, GridSize, Rule, int>> {};
 
 TEST_P(GenerationIdentityTest, KernelMatchesTheRuleAsWorded) {
-  const auto [kernel, size, conway, tail] = GetParam();
-  Random random(static_cast<std::uint32_t>(size.columns * 7919 + size.rows * 104729 + tail * 31 + conway));
+  const auto [kernel, size, rule, tail] = GetParam();
+  Random random(static_cast<std::uint32_t>(size.columns * 7919 + size.rows * 104729 + tail * 31 + rule.birth +
+                                           rule.survival * 613));
   auto fast = std::make_unique<World>();
   fast->SetGridSize(size.columns, size.rows);
-  fast->ConwayRules = conway;
+  fast->ConwayRules.rule = rule;
   fast->TailLength = tail;
   fast->PreviousTailLength = tail;
   FillRandom(*fast, random);
@@ -152,14 +171,16 @@ TEST_P(GenerationIdentityTest, KernelMatchesTheRuleAsWorded) {
 }
 
 std::string CaseName(const ::testing::TestParamInfo<GenerationIdentityTest::ParamType>& info) {
-  const auto [kernel, size, conway, tail] = info.param;
-  return std::string(kernel.name) + "_" + std::to_string(size.columns) + "x" + std::to_string(size.rows) +
-         (conway ? "_Conway" : "_HighLife") + "_Tail" + std::to_string(tail);
+  const auto [kernel, size, rule, tail] = info.param;
+  std::string ruleName = RuleString(rule);
+  std::erase(ruleName, '/');
+  return std::string(kernel.name) + "_" + std::to_string(size.columns) + "x" + std::to_string(size.rows) + "_" +
+         ruleName + "_Tail" + std::to_string(tail);
 }
 
 INSTANTIATE_TEST_SUITE_P(RandomWorlds, GenerationIdentityTest,
                          ::testing::Combine(::testing::ValuesIn(AvailableGenerationKernels()),
-                                            ::testing::ValuesIn(kSizes), ::testing::Bool(),
+                                            ::testing::ValuesIn(kSizes), ::testing::ValuesIn(TestRules()),
                                             ::testing::ValuesIn(kTails)),
                          CaseName);
 
