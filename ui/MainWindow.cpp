@@ -41,13 +41,6 @@ TForm1::TForm1()
   Timer1 = new QTimer(this);
   Timer1->setObjectName("Timer1");
   Timer1->setInterval(kAutoRunFirstInterval);
-  OpenDialog1 = new QFileDialog(this);
-  OpenDialog1->setObjectName("OpenDialog1");
-  OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
-  OpenDialog1->setFileMode(QFileDialog::ExistingFile);
-  SaveDialog1 = new QFileDialog(this);
-  SaveDialog1->setObjectName("SaveDialog1");
-  SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
 
   BuildPopupMenu();
   BindControls();
@@ -224,23 +217,20 @@ void TForm1::MoveTailSlider(int position) {
 void TForm1::SetAutoRunInterval(int milliseconds) { Timer1->setInterval(milliseconds); }
 
 void TForm1::BindFileButtons() {
-  connect(panel_.ButtonOpenCurrentWorld, &QPushButton::clicked, this,
-          [this] { RunFileDialog(OpenDialog1, &TForm1::OpenCurrentWorld); });
-  connect(panel_.ButtonSaveCurrentWorld, &QPushButton::clicked, this,
-          [this] { RunFileDialog(SaveDialog1, &TForm1::SaveCurrentWorld); });
-  connect(panel_.ButtonOpenBeginning, &QPushButton::clicked, this,
-          [this] { RunFileDialog(OpenDialog1, &TForm1::OpenBeginningWorld); });
-  connect(panel_.ButtonSaveBeginning, &QPushButton::clicked, this,
-          [this] { RunFileDialog(SaveDialog1, &TForm1::SaveBeginningWorld); });
-}
-
-void TForm1::RunFileDialog(QFileDialog* dialog, void (TForm1::*command)(const QString&)) {
-  if (dialog->exec() != QDialog::Accepted || simulation_.Closed()) return;
-  const QStringList chosen = dialog->selectedFiles();
-  if (chosen.isEmpty()) return;
-  // One dialog serves both layers and proposes the name last chosen in it.
-  dialog->selectFile(chosen.first());
-  (this->*command)(chosen.first());
+  auto ask = [this](QPushButton* button, bool save, void (TForm1::*command)(const QString&)) {
+    connect(button, &QPushButton::clicked, this, [this, save, command] {
+      auto run = [this, command](const ChosenFile& file) { (this->*command)(file.path); };
+      if (save) {
+        fileDialogs_.AskToSave(run);
+      } else {
+        fileDialogs_.AskToOpen(run);
+      }
+    });
+  };
+  ask(panel_.ButtonOpenCurrentWorld, false, &TForm1::OpenCurrentWorld);
+  ask(panel_.ButtonSaveCurrentWorld, true, &TForm1::SaveCurrentWorld);
+  ask(panel_.ButtonOpenBeginning, false, &TForm1::OpenBeginningWorld);
+  ask(panel_.ButtonSaveBeginning, true, &TForm1::SaveBeginningWorld);
 }
 
 void TForm1::OpenCurrentWorld(const QString& path) {

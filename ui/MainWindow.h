@@ -4,7 +4,6 @@
 // the world and reads like a list of bindings: controls in, commands out.
 
 #include <QElapsedTimer>
-#include <QFileDialog>
 #include <QMenu>
 #include <QTimer>
 #include <QWidget>
@@ -16,6 +15,7 @@
 #include "display/WorldImage.h"
 #include "engine/World.h"
 #include "ui/ControlPanel.h"
+#include "ui/FileDialogs.h"
 #include "ui/PaintBox.h"
 
 namespace life {
@@ -35,6 +35,7 @@ class TForm1 : public QWidget, public SimulationView {
   // The side of a cell on screen, in device pixels.
   int CellSize() const { return PaintBox1->CellSize(); }
   int CreatureIndex() const { return creatureIndex_; }
+  FileDialogs& Dialogs() { return fileDialogs_; }
 
   // The file commands behind the four buttons, without their dialogs.
   void OpenCurrentWorld(const QString& path);
@@ -66,7 +67,6 @@ class TForm1 : public QWidget, public SimulationView {
   void BindFileButtons();
   void PaintBox1MouseDown(QPoint cell);
   void PaintBox1MouseMove(QPoint cell);
-  void RunFileDialog(QFileDialog* dialog, void (TForm1::*command)(const QString&));
   void ReportFileProblem(const QString& message);
   void WriteCounters();
 
@@ -79,8 +79,7 @@ class TForm1 : public QWidget, public SimulationView {
   ControlPanel panel_;
   QMenu* PopupMenu1;
   QTimer* Timer1;
-  QFileDialog* OpenDialog1;
-  QFileDialog* SaveDialog1;
+  FileDialogs fileDialogs_{this};
   QElapsedTimer sinceLastPresent_;
   // Counter values not yet written to their boxes, and whether a present
   // asks for them before the next event pump.
