@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "ui/CounterBox.h"
 #include "ui/GroupFrameStyle.h"
 
 namespace life {
@@ -42,7 +43,7 @@ void MakeYellow(QWidget* widget) {
 }
 
 QLineEdit* MakeCounter(QWidget* parent, const char* name, QPoint at) {
-  auto* edit = Make<QLineEdit>(parent, name, QRect(at, QSize(57, 21)));
+  auto* edit = Make<CounterBox>(parent, name, QRect(at, QSize(57, 21)));
   edit->setText(" 0");
   MakeYellow(edit);
   return edit;

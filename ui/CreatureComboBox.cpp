@@ -1,6 +1,10 @@
 #include "ui/CreatureComboBox.h"
 
+#include <QAbstractItemView>
+#include <QEvent>
 #include <QLineEdit>
+#include <QScrollBar>
+#include <QStyle>
 
 #include "engine/Creatures.h"
 
@@ -17,6 +21,26 @@ CreatureComboBox::CreatureComboBox(QWidget* parent) : QComboBox(parent) {
   setMaxVisibleItems(kCreatureCount);
   setCurrentIndex(0);
   connect(lineEdit(), &QLineEdit::textEdited, this, &CreatureComboBox::CompleteTypedText);
+  // An entry chosen from the list puts the cursor after its name, which
+  // scrolls a long name to its end.
+  connect(this, &QComboBox::activated, this, &CreatureComboBox::ShowNameFromItsStart);
+  connect(this, &QComboBox::currentIndexChanged, this, &CreatureComboBox::ShowNameFromItsStart);
+  FitListToLongestName();
+}
+
+void CreatureComboBox::ShowNameFromItsStart() { lineEdit()->setCursorPosition(0); }
+
+void CreatureComboBox::FitListToLongestName() {
+  // The widest entry as the list's delegate draws it, with the list's frame
+  // and room for a scroll bar, should one appear.
+  QAbstractItemView* list = view();
+  const int frame = 2 * list->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, list);
+  list->setMinimumWidth(list->sizeHintForColumn(0) + frame + list->verticalScrollBar()->sizeHint().width());
+}
+
+void CreatureComboBox::changeEvent(QEvent* event) {
+  QComboBox::changeEvent(event);
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) FitListToLongestName();
 }
 
 void CreatureComboBox::CompleteTypedText(const QString& typed) {
@@ -39,6 +63,7 @@ void CreatureComboBox::CompleteTypedText(const QString& typed) {
     return;
   }
   // Show the whole name with the completed part selected, so typing on replaces it.
+  // The cursor ends after the typed part, so the name shows from its start.
   const QString name = itemText(match);
   setEditText(name);
   lineEdit()->setSelection(name.size(), typed.size() - name.size());

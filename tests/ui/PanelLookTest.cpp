@@ -1,12 +1,15 @@
 // How the panel draws its controls: group frames with the caption on the top
 // line, the whole of long names and numbers, and tooltips.
 
+#include <QAbstractItemView>
 #include <QStyleFactory>
 #include <QStyleOptionGroupBox>
 #include <gtest/gtest.h>
 #include <memory>
 
 #include "tests/ui/ShownWindow.h"
+#include "engine/Creatures.h"
+#include "ui/CounterBox.h"
 #include "ui/GroupFrameStyle.h"
 
 namespace life {
@@ -85,6 +88,93 @@ TEST_F(PanelLookTest, GroupFramesLookTheSameOverEveryBaseStyle) {
       group->setStyle(own);
     }
   }
+}
+
+// After a paint, whether the line edit shows `text` whole: its first character
+// at the left of the text area, its end before the right.
+void ExpectWholeTextShown(QLineEdit* box) {
+  box->grab();
+  const QRect area = box->rect().marginsRemoved(box->textMargins());
+  const int middle = area.center().y();
+  QStyleOptionFrame option;
+  option.initFrom(box);
+  const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
+  EXPECT_EQ(box->cursorPositionAt(QPoint(contents.left() + 3, middle)), 0);
+  EXPECT_EQ(box->cursorPositionAt(QPoint(contents.right() - 2, middle)), box->text().size());
+}
+
+TEST_F(PanelLookTest, CounterBoxesShowTheWholeNumberAndShrinkOnlyWhenItWouldNotFit) {
+  QLineEdit* iterations = panel().EditIterations;
+  QLineEdit* population = panel().EditPop;
+  const QFont own = iterations->font();
+  ASSERT_TRUE(own.bold());
+  struct Case {
+    int value;
+    bool ownFont;
+  };
+  for (const Case& c : std::vector<Case>{{0, true},
+                                         {10605572, false},
+                                         {2147483647, false},
+                                         {-2147483647 - 1, false},
+                                         {-1, true},
+                                         {42, true}}) {
+    SCOPED_TRACE(c.value);
+    form.ShowIterations(c.value);
+    form.ShowPopulation(c.value);
+    for (QLineEdit* box : {iterations, population}) {
+      SCOPED_TRACE(box->objectName().toStdString());
+      ASSERT_EQ(box->text(), QString::number(c.value));
+      EXPECT_EQ(box->size(), QSize(57, 21));
+      const auto* counter = dynamic_cast<CounterBox*>(box);
+      ASSERT_NE(counter, nullptr);
+      EXPECT_LE(std::ceil(QFontMetricsF(box->font(), box).horizontalAdvance(box->text())), counter->TextRoom());
+      EXPECT_EQ(box->font() == own, c.ownFont);
+      ExpectWholeTextShown(box);
+    }
+  }
+  // The designed text keeps the box's own font.
+  population->setText(" 0");
+  EXPECT_EQ(population->font(), own);
+}
+
+TEST_F(PanelLookTest, CreatureBoxShowsTheStartOfTheChosenName) {
+  CreatureComboBox* list = panel().ComboBoxCreature;
+  QLineEdit* field = list->lineEdit();
+  const int middle = field->height() / 2;
+  for (int entry : {kPulsarPufferTrain, kHighLifeReplicator, kSpacefiller187, kHighLifeReplicator, kNwGlider}) {
+    SCOPED_TRACE(entry);
+    // Chosen from the drop-down list with the keyboard, as a user does.
+    list->showPopup();
+    QAbstractItemView* popup = list->view();
+    popup->setCurrentIndex(popup->model()->index(entry, 0));
+    QTest::keyClick(popup, Qt::Key_Return);
+    ASSERT_EQ(list->currentIndex(), entry);
+    field->grab();
+    EXPECT_EQ(field->cursorPositionAt(QPoint(4, middle)), 0);
+  }
+  // Typed: the typed part, then the completion selected after it, from the start.
+  field->selectAll();
+  QTest::keyClicks(field, "hi");
+  ASSERT_EQ(list->currentText(), "High Life Replicator");
+  EXPECT_EQ(field->selectedText(), "gh Life Replicator");
+  field->grab();
+  EXPECT_EQ(field->cursorPositionAt(QPoint(4, middle)), 0);
+}
+
+TEST_F(PanelLookTest, DropDownListShowsTheLongestNameInFull) {
+  CreatureComboBox* list = panel().ComboBoxCreature;
+  list->showPopup();
+  QAbstractItemView* popup = list->view();
+  ASSERT_TRUE(popup->isVisible());
+  const QFontMetrics metrics(popup->font());
+  for (int entry = 0; entry < list->count(); ++entry) {
+    SCOPED_TRACE(list->itemText(entry).toStdString());
+    const QRect item = popup->visualRect(popup->model()->index(entry, 0));
+    EXPECT_GE(popup->viewport()->width(), popup->sizeHintForColumn(0));
+    EXPECT_GT(item.width(), metrics.horizontalAdvance(list->itemText(entry)));
+    EXPECT_TRUE(popup->viewport()->rect().contains(item));
+  }
+  list->hidePopup();
 }
 
 }  // namespace
