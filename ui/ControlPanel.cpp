@@ -2,8 +2,10 @@
 
 #include <QApplication>
 
+#include "ui/ControlTips.h"
 #include "ui/CounterBox.h"
 #include "ui/GroupFrameStyle.h"
+#include "ui/ValueSlider.h"
 
 namespace life {
 
@@ -50,7 +52,7 @@ QLineEdit* MakeCounter(QWidget* parent, const char* name, QPoint at) {
 }
 
 QSlider* MakeSlider(QWidget* parent, const char* name, QPoint at, int position, int tickInterval) {
-  auto* slider = Make<QSlider>(parent, name, QRect(at, QSize(145, 21)));
+  auto* slider = Make<ValueSlider>(parent, name, QRect(at, QSize(145, 21)));
   slider->setOrientation(Qt::Horizontal);
   slider->setRange(0, 100);
   slider->setValue(position);
@@ -84,6 +86,7 @@ ControlPanel::ControlPanel(QWidget* window) {
   BuildResetAndFileGroups();
   BuildRulesAndAutoRun();
   SetTabOrder();
+  AddControlTips(*this);
 }
 
 void ControlPanel::BuildRunControls() {

@@ -2,13 +2,16 @@
 // line, the whole of long names and numbers, and tooltips.
 
 #include <QAbstractItemView>
+#include <QHelpEvent>
 #include <QStyleFactory>
+#include <QToolTip>
 #include <QStyleOptionGroupBox>
 #include <gtest/gtest.h>
 #include <memory>
 
 #include "tests/ui/ShownWindow.h"
 #include "engine/Creatures.h"
+#include "ui/ControlTips.h"
 #include "ui/CounterBox.h"
 #include "ui/GroupFrameStyle.h"
 
@@ -175,6 +178,90 @@ TEST_F(PanelLookTest, DropDownListShowsTheLongestNameInFull) {
     EXPECT_TRUE(popup->viewport()->rect().contains(item));
   }
   list->hidePopup();
+}
+
+// Asks `widget` for its tooltip as the pointer resting on it does; returns what the screen shows.
+QString ShownTip(QWidget* widget) {
+  const QPoint at = widget->rect().center();
+  QHelpEvent event(QEvent::ToolTip, at, widget->mapToGlobal(at));
+  QApplication::sendEvent(widget, &event);
+  return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+TEST_F(PanelLookTest, EveryControlExplainsItselfAndNamesItsKeys) {
+  ControlPanel& p = panel();
+  struct Case {
+    QWidget* control;
+    std::vector<QKeySequence> keys;
+  };
+  for (const Case& c : std::vector<Case>{
+           {p.GroupBoxControls, {Qt::Key_H}},
+           {p.ButtonRun, {Qt::Key_Space}},
+           {p.ButtonStep, {Qt::Key_Return, Qt::Key_N}},
+           {p.ButtonStop, {Qt::Key_Space}},
+           {p.ButtonClose, {Qt::Key_Escape, QKeySequence(Qt::CTRL | Qt::Key_Q)}},
+           {p.EditIterations, {}},
+           {p.EditPop, {}},
+           {p.TrackBar1, {Qt::Key_Plus, Qt::Key_Minus}},
+           {p.TrackBarTail, {Qt::Key_BracketLeft, Qt::Key_BracketRight}},
+           {p.ComboBoxCreature, {}},
+           {p.GroupBoxReset, {}},
+           {p.ButtonRandom, {Qt::Key_R}},
+           {p.ButtonDead, {Qt::Key_D}},
+           {p.ButtonRecallBeginningWorld, {Qt::Key_I}},
+           {p.GroupBox2, {}},
+           {p.ButtonOpenCurrentWorld, {QKeySequence(Qt::CTRL | Qt::Key_O)}},
+           {p.ButtonSaveCurrentWorld, {QKeySequence(Qt::CTRL | Qt::Key_S)}},
+           {p.GroupBox1, {}},
+           {p.ButtonOpenBeginning, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)}},
+           {p.ButtonSaveBeginning, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}},
+           {p.RadioGroup1, {}},
+           {p.RadioConway, {Qt::Key_C}},
+           {p.RadioHighLife, {Qt::Key_L}},
+           {p.CheckBoxAutoRun, {Qt::Key_A}},
+       }) {
+    SCOPED_TRACE(c.control->objectName().toStdString());
+    const QString tip = c.control->toolTip();
+    EXPECT_GT(tip.size(), 10);
+    for (const QKeySequence& key : c.keys) {
+      EXPECT_TRUE(tip.contains(key.toString(QKeySequence::NativeText))) << tip.toStdString();
+    }
+    EXPECT_EQ(ShownTip(c.control).toStdString(), tip.toStdString());
+  }
+  // Every control of the panel has one.
+  for (QWidget* control : p.GroupBoxControls->findChildren<QWidget*>()) {
+    // Labels are captions, and Qt's own parts of a control carry "qt_" names.
+    if (qobject_cast<QLabel*>(control) || control->objectName().isEmpty() ||
+        control->objectName().startsWith("qt_")) {
+      continue;
+    }
+    EXPECT_FALSE(control->toolTip().isEmpty()) << control->objectName().toStdString();
+  }
+}
+
+TEST_F(PanelLookTest, SliderTipsSayTheirValueAsTheyMove) {
+  ControlPanel& p = panel();
+  EXPECT_TRUE(p.TrackBar1->toolTip().startsWith("Pause between generations: 0 ms\n"));
+  EXPECT_TRUE(p.TrackBarTail->toolTip().startsWith("Tail: 50 generations\n"));
+
+  // The user's keys.
+  p.TrackBar1->setFocus();
+  QTest::keyClick(p.TrackBar1, Qt::Key_PageUp);
+  EXPECT_EQ(p.TrackBar1->toolTip().toStdString(), SpeedTip(10).toStdString());
+  p.TrackBarTail->setFocus();
+  QTest::keyClick(p.TrackBarTail, Qt::Key_Left);
+  EXPECT_EQ(p.TrackBarTail->toolTip().toStdString(), TailTip(49).toStdString());
+
+  // The program's own move (auto-run picks a tail length), with the tip on
+  // screen: it follows in place.
+  EXPECT_EQ(ShownTip(p.TrackBarTail).toStdString(), TailTip(49).toStdString());
+  form.MoveTailSlider(80);
+  EXPECT_EQ(p.TrackBarTail->toolTip().toStdString(), TailTip(80).toStdString());
+  EXPECT_TRUE(QToolTip::isVisible());
+  EXPECT_EQ(QToolTip::text().toStdString(), TailTip(80).toStdString());
+  EXPECT_TRUE(TailTip(80).startsWith("Tail: 80 generations\n"));
+  EXPECT_TRUE(TailTip(1).startsWith("Tail: 1 generation\n"));
+  EXPECT_TRUE(SpeedTip(40).startsWith("Pause between generations: 40 ms\n"));
 }
 
 }  // namespace
