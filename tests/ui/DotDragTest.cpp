@@ -1,25 +1,23 @@
 // Drawing by dragging with "Dot" in the real window: mouse press, moves and
 // release on the window, checked in the world and on the screen.
 
-#include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 #include <set>
 #include <utility>
 
 #include "engine/Creatures.h"
-#include "ui/MainWindow.h"
+#include "tests/ui/ScreenCells.h"
+#include "tests/ui/ShownWindow.h"
 
 namespace life {
 namespace {
 
-class DotDragTest : public ::testing::Test {
+class DotDragTest : public ShownWindow {
  protected:
   void SetUp() override {
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    form.Panel().ComboBoxCreature->setCurrentIndex(kDot);
-    form.Panel().ButtonDead->click();
+    ShownWindow::SetUp();
+    panel().ComboBoxCreature->setCurrentIndex(kDot);
+    Click(panel().ButtonDead);
   }
 
   // The centre of cell (x, y) in window pixels.
@@ -34,22 +32,13 @@ class DotDragTest : public ::testing::Test {
 
   std::set<std::pair<int, int>> LiveCells() {
     std::set<std::pair<int, int>> live;
-    for (int x = 0; x < form.GetWorld().Columns; ++x) {
-      for (int y = 0; y < form.GetWorld().Rows; ++y) {
-        if (form.GetWorld().CurrentWorld[x][y] == form.GetWorld().AliveValue()) live.insert({x, y});
+    for (int x = 0; x < world().Columns; ++x) {
+      for (int y = 0; y < world().Rows; ++y) {
+        if (world().CurrentWorld[x][y] == world().AliveValue()) live.insert({x, y});
       }
     }
     return live;
   }
-
-  // Whether the panel on screen shows cell (x, y) white (alive) at its centre.
-  bool ShownAlive(const QImage& screen, int x, int y) {
-    return screen.pixel(Centre(x, y) * screen.devicePixelRatio()) == 0xFFFFFFFFu;
-  }
-
-  QImage Screen() { return form.findChild<QWidget*>("PaintBox1")->grab().toImage(); }
-
-  TForm1 form;
 };
 
 // Cells well away from the control panel in the top-left corner.
@@ -70,11 +59,8 @@ TEST_F(DotDragTest, DraggingDrawsEveryCellThePointerCrossesAndTheScreenShowsThem
   for (int x = kLeft; x <= kLeft + 12; ++x) expected.insert({x, kTop});
   for (int y = kTop; y <= kTop + 9; ++y) expected.insert({kLeft + 12, y});
   EXPECT_EQ(LiveCells(), expected);
-  EXPECT_EQ(form.Panel().EditPop->text(), QString::number(expected.size()));
-  const QImage screen = Screen();
-  for (const auto& [x, y] : expected) EXPECT_TRUE(ShownAlive(screen, x, y)) << x << "," << y;
-  EXPECT_FALSE(ShownAlive(screen, kLeft + 13, kTop));
-  EXPECT_FALSE(ShownAlive(screen, kLeft + 30, kTop + 30));
+  EXPECT_EQ(panel().EditPop->text(), QString::number(expected.size()));
+  EXPECT_TRUE(ScreenShowsWorld(form));
 }
 
 TEST_F(DotDragTest, DraggingFromALiveCellErases) {
@@ -91,13 +77,11 @@ TEST_F(DotDragTest, DraggingFromALiveCellErases) {
 
   std::set<std::pair<int, int>> expected{{kLeft, kTop}, {kLeft + 1, kTop}, {kLeft + 9, kTop}, {kLeft + 10, kTop}};
   EXPECT_EQ(LiveCells(), expected);
-  const QImage screen = Screen();
-  EXPECT_FALSE(ShownAlive(screen, kLeft + 5, kTop));
-  EXPECT_TRUE(ShownAlive(screen, kLeft + 9, kTop));
+  EXPECT_TRUE(ScreenShowsWorld(form));
 }
 
 TEST_F(DotDragTest, PatternsStayOneStampPerClick) {
-  form.Panel().ComboBoxCreature->setCurrentIndex(kRPentomino);
+  panel().ComboBoxCreature->setCurrentIndex(kRPentomino);
   Press(kLeft, kTop);
   MoveTo(kLeft + 20, kTop);
   MoveTo(kLeft + 20, kTop + 20);
@@ -107,18 +91,16 @@ TEST_F(DotDragTest, PatternsStayOneStampPerClick) {
 
 TEST_F(DotDragTest, DrawingGoesOnDuringARun) {
   bool drawnWhileRunning = false;
-  QTimer::singleShot(1, &form, [&] {
+  RunFor(2, [&] {
     Press(kLeft, kTop);
     MoveTo(kLeft + 15, kTop);
     bool all = true;
-    for (int x = kLeft + 1; x <= kLeft + 15; ++x) all = all && form.GetWorld().CurrentWorld[x][kTop] != 0;
+    for (int x = kLeft + 1; x <= kLeft + 15; ++x) all = all && world().CurrentWorld[x][kTop] != 0;
     drawnWhileRunning = all && form.GetSimulation().Running();
     Release(kLeft + 15, kTop);
-    form.Panel().ButtonStop->click();
   });
-  form.Panel().ButtonRun->click();
   EXPECT_TRUE(drawnWhileRunning);
-  EXPECT_GT(form.GetWorld().Iterations, 0);
+  EXPECT_GE(world().Iterations, 2);
 }
 
 }  // namespace
