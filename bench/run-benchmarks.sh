@@ -10,6 +10,8 @@
 #   - the real window at full speed (target >= 5000 generations/s with
 #     >= 50 screen refreshes/s), under Xvfb at 1920 x 1080 when xvfb-run is
 #     there, otherwise on Qt's offscreen platform with a 1920 x 1080 screen.
+#   - opening a pipe, /dev/zero and a 6 GB sparse file against opening the
+#     largest world file: the time to the answer and the memory held.
 # Figures are medians of repeated runs; other work on the machine shows in them.
 #
 # Usage: bench/run-benchmarks.sh BUILD_DIR [VIEWER_SECONDS]
@@ -114,3 +116,19 @@ first_frame=$(awk '$1 == "first_frame_ms" { print $2 }' "$work/viewer.txt")
 peak_kb=$(awk '$1 == "peak_resident_kb" { print $2 }' "$work/viewer.txt")
 echo "  first frame after start: $first_frame ms  (target <= 150: $(verdict "$first_frame" "<=" 150))"
 echo "  peak resident memory: $((peak_kb / 1024)) MB  (target < 60: $(verdict "$peak_kb" "<=" 61439))"
+echo
+
+echo "== file_open_bench (files that are not world files, against the largest world file)"
+"$build/bench/file_open_bench" --benchmark_out="$work/files.csv" --benchmark_out_format=csv 2>&1 | tee "$work/files.txt"
+# file_field NAME COLUMN: one column of one benchmark's CSV row, found by the header's name.
+file_field() {
+  awk -F, -v want="\"$1\"" -v column="$2" '
+    /^name,/ { for (i = 1; i <= NF; ++i) { gsub(/"/, "", $i); index_of[$i] = i }; next }
+    $1 == want { print $index_of[column]; exit }' "$work/files.csv"
+}
+world_us=$(file_field BM_OpenLargestWorld real_time)
+for kind in DevZero Pipe Sparse6GB; do
+  awk -v k="$kind" -v t="$(file_field "BM_Open$kind" real_time)" -v w="$world_us" \
+    -v b="$(file_field "BM_Open$kind" buffered_kb)" 'BEGIN {
+    printf "  open %-10s %9.1f us = %6.3fx the largest world file, %5.0f KB held\n", k ":", t, t / w, b }'
+done

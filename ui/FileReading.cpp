@@ -14,8 +14,6 @@ namespace life {
 
 namespace {
 
-constexpr qint64 kBlockBytes = 64 * 1024;
-
 QString Tr(const char* text) { return QCoreApplication::translate("FileReading", text); }
 
 QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
@@ -61,28 +59,30 @@ class Reader {
     return true;
   }
 
+  // Blocks are read into a scratch buffer and appended, so the contents
+  // buffer grows only by what arrived: a file read to its end in one
+  // reservation (from its size) never needs a second one.
   bool ReadAll() {
     QByteArray& bytes = result_.bytes;
+    QByteArray block(kReadBlockBytes, Qt::Uninitialized);
     while (true) {
       const qint64 held = bytes.size();
-      if (held >= maxBytes_) {
-        char probe = 0;
-        const ssize_t more = ReadSome(&probe, 1);
-        if (more < 0) return Fail("Could not read \"%1\": %2.", SystemReason(errno), errno);
-        result_.cutShort = more > 0;
-        return true;
-      }
-      const qint64 want = std::min(kBlockBytes, maxBytes_ - held);
-      if (bytes.capacity() < held + want) Reserve(std::min(maxBytes_, std::max(held + want, 2 * held)));
-      bytes.resize(held + want);
-      const ssize_t got = ReadSome(bytes.data() + held, static_cast<std::size_t>(want));
+      const qint64 room = maxBytes_ - held;
+      // With no room left, one byte more tells whether the file goes on.
+      const qint64 want = room > 0 ? std::min(kReadBlockBytes, room) : 1;
+      const ssize_t got = ReadSome(block.data(), static_cast<std::size_t>(want));
       if (got < 0) {
         const int error = errno;
         return Fail("Could not read \"%1\": %2.", SystemReason(error), error);
       }
-      bytes.resize(held + got);
-      result_.peakBuffered = std::max<qint64>(result_.peakBuffered, bytes.capacity());
       if (got == 0) return true;
+      if (room == 0) {
+        result_.cutShort = true;
+        return true;
+      }
+      if (bytes.capacity() < held + got) Reserve(std::min(maxBytes_, std::max(held + got, 2 * held)));
+      bytes.append(block.constData(), got);
+      result_.peakBuffered = std::max<qint64>(result_.peakBuffered, bytes.capacity() + block.capacity());
       if (progress_) progress_(bytes.size());
     }
   }

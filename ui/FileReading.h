@@ -11,6 +11,9 @@
 
 namespace life {
 
+// Files are read in blocks of this size.
+inline constexpr qint64 kReadBlockBytes = 64 * 1024;
+
 struct FileRead {
   QByteArray bytes;
   // Empty when the read succeeded; otherwise a sentence for the user that
@@ -20,7 +23,8 @@ struct FileRead {
   int systemError = 0;
   // The file holds more than maxBytes; `bytes` holds its first maxBytes.
   bool cutShort = false;
-  // The most memory the read held for the file's contents at any moment.
+  // The most memory the read held for the file's contents at any moment,
+  // its one block of scratch space included.
   qint64 peakBuffered = 0;
 };
 

@@ -23,8 +23,9 @@ namespace life {
 namespace {
 
 constexpr std::int32_t kUntouched = -777;
-// What a buffer may hold beyond the limit: allocator rounding, a terminator.
-constexpr qint64 kSlack = 4096;
+// What a read may hold beyond the limit: one block of scratch space, and
+// allocator rounding and a terminator.
+constexpr qint64 kSlack = kReadBlockBytes + 4096;
 
 std::unique_ptr<Layer> UntouchedLayer() {
   auto layer = std::make_unique<Layer>();
@@ -155,6 +156,15 @@ TEST_F(SpecialFilesTest, AMissingFileKeepsTheSystemsReason) {
   const FileRead read = ReadRegularFile(PathOf("absent"), 100);
   EXPECT_EQ(read.systemError, ENOENT);
   EXPECT_TRUE(read.problem.contains("absent"));
+}
+
+TEST_F(SpecialFilesTest, AWorldFileIsHeldOnceWithoutRegrowing) {
+  auto layer = UntouchedLayer();
+  for (auto& column : *layer) column.fill(-2147483647);
+  ASSERT_EQ(SaveWorldFile(*layer, kMaxColumns, kMaxRows, PathOf("largest")), QString());
+  const FileRead read = ReadRegularFile(PathOf("largest"), kWorldFileReadLimit);
+  ASSERT_EQ(read.bytes.size(), kLargestWorldFile);
+  EXPECT_LE(read.peakBuffered, kLargestWorldFile + kSlack);
 }
 
 TEST_F(SpecialFilesTest, ALongFileIsReadUpToTheLimitWithoutANumberCutInTwo) {
