@@ -16,10 +16,11 @@
 #include <memory>
 #include <vector>
 
+#include <sys/stat.h>
+
 #ifdef __unix__
 #include <sys/mount.h>
 #include <sys/resource.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -146,12 +147,14 @@ TEST_F(WorldFileIoTest, OpenFillsAsFarAsTheFileGoesOrReportsWhy) {
 TEST_F(WorldFileIoTest, FailedSaveReportsAndCreatesNothing) {
   WriteBytes(PathOf("plain"), "keep");
   ASSERT_TRUE(QDir(dir_.path()).mkdir("folder"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(PathOf("pipe")).constData(), 0600), 0);
   const auto layer = FilledLayer(1);
   // Failures that hold for every user, the superuser included.
   const std::vector<QString> paths = {
       PathOf("plain/world.txt"),    // the parent is a regular file
       PathOf("absent/world.txt"),   // the parent does not exist
       PathOf("folder"),             // the name is a folder
+      PathOf("pipe"),               // the name is a named pipe, which must not be waited on
   };
   for (const QString& path : paths) {
     SCOPED_TRACE(path.toStdString());
@@ -161,6 +164,9 @@ TEST_F(WorldFileIoTest, FailedSaveReportsAndCreatesNothing) {
   }
   EXPECT_EQ(ReadBytes(PathOf("plain")), QByteArray("keep"));
   EXPECT_TRUE(QFileInfo(PathOf("folder")).isDir());
+  struct stat pipe {};
+  ASSERT_EQ(::stat(QFile::encodeName(PathOf("pipe")).constData(), &pipe), 0);
+  EXPECT_TRUE(S_ISFIFO(pipe.st_mode));
 }
 
 #ifdef __unix__
