@@ -41,18 +41,27 @@ class Reader {
     return false;
   }
   bool FailOpen(const QString& reason, int error = 0) { return Fail("Could not open \"%1\": %2.", reason, error); }
+  // The reason of the call that just failed, taken before anything else can change errno.
+  bool FailOpenWithErrno() {
+    const int error = errno;
+    return FailOpen(SystemReason(error), error);
+  }
+  bool FailReadWithErrno() {
+    const int error = errno;
+    return Fail("Could not read \"%1\": %2.", SystemReason(error), error);
+  }
 
   // Looks before opening, so a pipe or device is never opened at all, and
   // again after, in case the name was swapped meanwhile. Opening without
   // waiting means even a swapped-in pipe cannot hold the program.
   bool OpenRegular(struct stat& info) {
-    if (::stat(name_.constData(), &info) != 0) return FailOpen(SystemReason(errno), errno);
+    if (::stat(name_.constData(), &info) != 0) return FailOpenWithErrno();
     if (!S_ISREG(info.st_mode)) return FailOpen(DescribeSpecialFile(info.st_mode));
     do {
       fd_ = ::open(name_.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     } while (fd_ < 0 && errno == EINTR);
-    if (fd_ < 0) return FailOpen(SystemReason(errno), errno);
-    if (::fstat(fd_, &info) != 0) return FailOpen(SystemReason(errno), errno);
+    if (fd_ < 0) return FailOpenWithErrno();
+    if (::fstat(fd_, &info) != 0) return FailOpenWithErrno();
     if (!S_ISREG(info.st_mode)) return FailOpen(DescribeSpecialFile(info.st_mode));
     // The size is only a hint (some files report 0), but it saves regrowing.
     if (info.st_size > 0) Reserve(std::min<qint64>(info.st_size, maxBytes_));
@@ -71,10 +80,7 @@ class Reader {
       // With no room left, one byte more tells whether the file goes on.
       const qint64 want = room > 0 ? std::min(kReadBlockBytes, room) : 1;
       const ssize_t got = ReadSome(block.data(), static_cast<std::size_t>(want));
-      if (got < 0) {
-        const int error = errno;
-        return Fail("Could not read \"%1\": %2.", SystemReason(error), error);
-      }
+      if (got < 0) return FailReadWithErrno();
       if (got == 0) return true;
       if (room == 0) {
         result_.cutShort = true;
@@ -104,7 +110,7 @@ class Reader {
   // torn mixture of old and new contents.
   bool Unchanged(const struct stat& before) {
     struct stat after {};
-    if (::fstat(fd_, &after) != 0) return Fail("Could not read \"%1\": %2.", SystemReason(errno), errno);
+    if (::fstat(fd_, &after) != 0) return FailReadWithErrno();
     struct stat named {};
     const bool stillNamed = ::stat(name_.constData(), &named) == 0 && named.st_dev == after.st_dev &&
                             named.st_ino == after.st_ino;
