@@ -149,6 +149,10 @@ void ControlPanel::BuildRulesAndAutoRun() {
   Rules->addButton(RadioConway, 0);
   Rules->addButton(RadioHighLife, 1);
   RadioConway->setChecked(true);
+  // In the free space between the group and Auto Run; moves nothing.
+  LabelRule = MakeLabel(panel, "LabelRule", {339, 230, 90, 30}, "");
+  LabelRule->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  LabelRule->hide();
 
   CheckBoxAutoRun = Make<QCheckBox>(panel, "CheckBoxAutoRun", {348, 261, 76, 17});
   CheckBoxAutoRun->setText("Auto Run");
@@ -159,6 +163,26 @@ void ControlPanel::BuildRulesAndAutoRun() {
   CheckBoxAutoRun->setPalette(palette);
   CheckBoxAutoRun->setBackgroundRole(QPalette::Window);
   CheckBoxAutoRun->setAutoFillBackground(true);
+}
+
+void ControlPanel::ShowRule(const Rule& rule) {
+  const bool conway = rule == kConwayRule;
+  const bool highLife = rule == kHighLifeRule;
+  if (conway || highLife) {
+    (conway ? RadioConway : RadioHighLife)->setChecked(true);
+    LabelRule->hide();
+    return;
+  }
+  // An exclusive group keeps one button checked; let go of it for a moment.
+  Rules->setExclusive(false);
+  RadioConway->setChecked(false);
+  RadioHighLife->setChecked(false);
+  Rules->setExclusive(true);
+  QString text = QString::fromStdString(RuleString(rule));
+  // A long rule takes two lines, broken after the slash.
+  if (LabelRule->fontMetrics().horizontalAdvance(text) > LabelRule->width()) text.replace('/', "/\n");
+  LabelRule->setText(text);
+  LabelRule->show();
 }
 
 void ControlPanel::SetTabOrder() {

@@ -12,12 +12,17 @@
 #include <QRadioButton>
 #include <QSlider>
 
+#include "engine/Rule.h"
 #include "ui/CreatureComboBox.h"
 
 namespace life {
 
 struct ControlPanel {
   explicit ControlPanel(QWidget* window);
+
+  // Checks the radio button of B3/S23 or B36/S23; for any other rule clears
+  // both and names the rule under the Rules group.
+  void ShowRule(const Rule& rule);
 
   QGroupBox* GroupBoxControls;
   QPushButton* ButtonRun;
@@ -48,6 +53,7 @@ struct ControlPanel {
   QRadioButton* RadioConway;
   QRadioButton* RadioHighLife;
   QButtonGroup* Rules;
+  QLabel* LabelRule;  // names a rule that neither radio button stands for
   QCheckBox* CheckBoxAutoRun;
 
  private:

@@ -65,6 +65,7 @@ void TForm1::BuildPopupMenu() {
   add("Close1", "Close", [this] { close(); });
   add("ShowControls1", "Show Controls", [this] { panel_.GroupBoxControls->show(); });
   add("HideControls1", "Hide Controls", [this] { panel_.GroupBoxControls->hide(); });
+  add("Rule1", "Rule...", [this] { OpenRuleDialog(); });
 }
 
 void TForm1::BindControls() {
@@ -90,7 +91,10 @@ void TForm1::BindControls() {
   connect(p.TrackBar1, &QSlider::valueChanged, this, [this](int value) { simulation_.SetSpeed(value); });
 
   connect(p.ComboBoxCreature, &QComboBox::currentIndexChanged, this, [this](int index) { creatureIndex_ = index; });
-  connect(p.Rules, &QButtonGroup::idClicked, this, [this](int id) { world_->ConwayRules = id == 0; });
+  connect(p.Rules, &QButtonGroup::idClicked, this, [this](int id) {
+    world_->ConwayRules = id == 0;
+    panel_.ShowRule(world_->ConwayRules.rule);
+  });
   connect(p.CheckBoxAutoRun, &QCheckBox::clicked, this, [this](bool checked) {
     if (checked) {
       Timer1->start();
@@ -102,6 +106,22 @@ void TForm1::BindControls() {
   connect(PaintBox1, &PaintBox::LeftPressed, this, &TForm1::PaintBox1MouseDown);
   connect(PaintBox1, &PaintBox::LeftDragged, this, &TForm1::PaintBox1MouseMove);
   connect(PaintBox1, &PaintBox::LeftReleased, this, [this] { simulation_.Release(); });
+}
+
+// Not blocking: a run goes on while the dialog is open, and the rule
+// changes from the next generation on, as with the radio buttons.
+void TForm1::OpenRuleDialog() {
+  if (ruleDialog_ == nullptr) {
+    ruleDialog_ = new RuleDialog(this);
+    connect(ruleDialog_, &QDialog::accepted, this, [this] { ChangeRule(ruleDialog_->ChosenRule()); });
+  }
+  ruleDialog_->ShowRule(world_->ConwayRules.rule);
+  ruleDialog_->open();
+}
+
+void TForm1::ChangeRule(const Rule& rule) {
+  world_->ConwayRules.rule = rule;
+  panel_.ShowRule(rule);
 }
 
 void TForm1::showEvent(QShowEvent* event) {

@@ -17,6 +17,7 @@
 #include "ui/ControlPanel.h"
 #include "ui/FileDialogs.h"
 #include "ui/PaintBox.h"
+#include "ui/RuleDialog.h"
 
 namespace life {
 
@@ -42,6 +43,9 @@ class TForm1 : public QWidget, public SimulationView {
   void SaveCurrentWorld(const QString& path);
   void OpenBeginningWorld(const QString& path);
   void SaveBeginningWorld(const QString& path);
+
+  // Makes `rule` the world's rule and shows it on the panel.
+  void ChangeRule(const Rule& rule);
 
   // SimulationView
   void ShowIterations(int iterations) override;
@@ -69,6 +73,7 @@ class TForm1 : public QWidget, public SimulationView {
   void PaintBox1MouseMove(QPoint cell);
   void ReportFileProblem(const QString& message);
   void WriteCounters();
+  void OpenRuleDialog();
 
   std::unique_ptr<World> world_;
   RandomSource random_;
@@ -80,6 +85,7 @@ class TForm1 : public QWidget, public SimulationView {
   QMenu* PopupMenu1;
   QTimer* Timer1;
   FileDialogs fileDialogs_{this};
+  RuleDialog* ruleDialog_ = nullptr;  // made on first use
   QElapsedTimer sinceLastPresent_;
   // Counter values not yet written to their boxes, and whether a present
   // asks for them before the next event pump.

@@ -1,0 +1,168 @@
+// The rule dialog from the menu, and how its choice and the two radio
+// buttons show each other's rule on the panel.
+
+#include <QAction>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "engine/Rule.h"
+#include "tests/ui/ScreenCells.h"
+#include "tests/ui/ShownWindow.h"
+#include "ui/RuleDialog.h"
+
+namespace life {
+namespace {
+
+class RuleDialogTest : public ShownWindow {
+ protected:
+  // Opens the dialog from the menu entry, as a user would.
+  RuleDialog& OpenDialog() {
+    MenuItem("Rule1")->trigger();
+    auto* dialog = form.findChild<RuleDialog*>("RuleDialog");
+    EXPECT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    return *dialog;
+  }
+  QPushButton* Ok(RuleDialog& dialog) { return dialog.Buttons->button(QDialogButtonBox::Ok); }
+  QPushButton* Cancel(RuleDialog& dialog) { return dialog.Buttons->button(QDialogButtonBox::Cancel); }
+
+  void Type(RuleDialog& dialog, const char* text) {
+    dialog.EditRule->clear();
+    QTest::keyClicks(dialog.EditRule, text);
+  }
+
+  // Clicks the list entry whose text starts with `name`.
+  void ClickListEntry(RuleDialog& dialog, const QString& name) {
+    QListWidget* list = dialog.ListRules;
+    for (int row = 0; row < list->count(); ++row) {
+      if (!list->item(row)->text().startsWith(name)) continue;
+      list->scrollToItem(list->item(row));
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+      return;
+    }
+    ADD_FAILURE() << "no list entry " << name.toStdString();
+  }
+
+  void ExpectCaption(const char* shown) {
+    QLabel* caption = panel().LabelRule;
+    if (shown == nullptr) {
+      EXPECT_FALSE(caption->isVisible());
+      return;
+    }
+    EXPECT_TRUE(caption->isVisible());
+    EXPECT_EQ(caption->text().remove('\n').toStdString(), shown);
+  }
+};
+
+TEST_F(RuleDialogTest, SwitchesToDayAndNightAndARadioButtonSwitchesBack) {
+  RuleDialog& dialog = OpenDialog();
+  EXPECT_EQ(dialog.EditRule->text(), "B3/S23");
+  ClickListEntry(dialog, "Day & Night");
+  EXPECT_EQ(dialog.EditRule->text(), "B3678/S34678");
+  Click(Ok(dialog));
+  EXPECT_FALSE(dialog.isVisible());
+
+  EXPECT_EQ(RuleString(world().ConwayRules.rule), "B3678/S34678");
+  EXPECT_FALSE(panel().RadioConway->isChecked());
+  EXPECT_FALSE(panel().RadioHighLife->isChecked());
+  ExpectCaption("B3678/S34678");
+
+  Click(panel().RadioHighLife);
+  EXPECT_EQ(world().ConwayRules.rule, kHighLifeRule);
+  EXPECT_TRUE(panel().RadioHighLife->isChecked());
+  ExpectCaption(nullptr);
+
+  // The dialog opens on the rule now in force.
+  EXPECT_EQ(OpenDialog().EditRule->text(), "B36/S23");
+}
+
+TEST_F(RuleDialogTest, TheTwoNamedRulesMoveTheRadioButtons) {
+  struct Case {
+    const char* typed;
+    QRadioButton* ControlPanel::*checked;
+  };
+  const Case cases[] = {{"23/36", &ControlPanel::RadioHighLife},
+                        {"B2/S", nullptr},
+                        {"b3 / s23", &ControlPanel::RadioConway}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    RuleDialog& dialog = OpenDialog();
+    Type(dialog, c.typed);
+    Click(Ok(dialog));
+    EXPECT_EQ(panel().RadioConway->isChecked(), c.checked == &ControlPanel::RadioConway);
+    EXPECT_EQ(panel().RadioHighLife->isChecked(), c.checked == &ControlPanel::RadioHighLife);
+    ExpectCaption(c.checked == nullptr ? "B2/S" : nullptr);
+    EXPECT_EQ(world().ConwayRules, c.checked == &ControlPanel::RadioConway);
+  }
+}
+
+TEST_F(RuleDialogTest, AnInvalidRuleKeepsOkDisabledAndSaysWhy) {
+  RuleDialog& dialog = OpenDialog();
+  Type(dialog, "B3/S29");
+  EXPECT_FALSE(Ok(dialog)->isEnabled());
+  EXPECT_TRUE(dialog.LabelProblem->isVisible());
+  EXPECT_EQ(dialog.LabelProblem->text(), "'9' at position 6: expected a neighbour count from 0 to 8");
+  QTest::keyClick(dialog.EditRule, Qt::Key_Return);  // Enter does not get past it either
+  EXPECT_TRUE(dialog.isVisible());
+
+  QTest::keyClick(dialog.EditRule, Qt::Key_Backspace);
+  EXPECT_TRUE(Ok(dialog)->isEnabled());
+  EXPECT_FALSE(dialog.LabelProblem->isVisible());
+  QTest::keyClick(dialog.EditRule, Qt::Key_Return);
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(RuleString(world().ConwayRules.rule), "B3/S2");
+}
+
+TEST_F(RuleDialogTest, CancelKeepsTheRule) {
+  RuleDialog& dialog = OpenDialog();
+  Type(dialog, "B2/S");
+  Click(Cancel(dialog));
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(world().ConwayRules.rule, kConwayRule);
+  EXPECT_TRUE(panel().RadioConway->isChecked());
+  ExpectCaption(nullptr);
+}
+
+// The caption sits in the panel's free space: it covers no other control,
+// however long the rule.
+TEST_F(RuleDialogTest, TheCaptionFitsBetweenTheRulesGroupAndAutoRun) {
+  const QRect before = panel().CheckBoxAutoRun->geometry();
+  for (const char* rule : {"B3678/S34678", "B012345678/S012345678"}) {
+    SCOPED_TRACE(rule);
+    RuleDialog& dialog = OpenDialog();
+    Type(dialog, rule);
+    Click(Ok(dialog));
+    QLabel* caption = panel().LabelRule;
+    ExpectCaption(rule);
+    const QRect needed = caption->fontMetrics().boundingRect(caption->rect(), caption->alignment(), caption->text());
+    EXPECT_TRUE(caption->rect().contains(needed)) << "the text is cut off";
+    EXPECT_TRUE(panel().GroupBoxControls->rect().contains(caption->geometry()));
+    for (QWidget* other : panel().GroupBoxControls->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (other == caption || !other->isVisible()) continue;
+      EXPECT_FALSE(other->geometry().intersects(caption->geometry())) << other->objectName().toStdString();
+    }
+  }
+  EXPECT_EQ(panel().CheckBoxAutoRun->geometry(), before);
+}
+
+// Birth with no neighbours: from a dead world the run fills the world, then
+// (without S8) every cell dies at once, over and over.
+TEST_F(RuleDialogTest, ABirthOnNoNeighboursRuleRuns) {
+  Click(panel().ButtonDead);
+  RuleDialog& dialog = OpenDialog();
+  Type(dialog, "B0/S");
+  Click(Ok(dialog));
+  const int cells = world().Columns * world().Rows;
+  RunFor(5);
+  const int live = world().CountLiveCells();
+  EXPECT_TRUE(live == 0 || live == cells) << live;
+  EXPECT_TRUE(ScreenShowsWorld(form)) << "after the run";
+  Click(panel().ButtonStep);
+  EXPECT_EQ(world().CountLiveCells(), cells - live);
+  EXPECT_TRUE(ScreenShowsWorld(form)) << "after a step";
+}
+
+}  // namespace
+}  // namespace life
