@@ -124,13 +124,14 @@ TEST_F(MainWindowTest, StartUpCoversTheMonitorWithARandomWorld) {
   EXPECT_TRUE(panel().GroupBoxControls->isVisible());
 }
 
-TEST_F(MainWindowTest, PopupMenuOffersTheSixCommandsInOrder) {
+TEST_F(MainWindowTest, PopupMenuOffersTheCommandsInOrder) {
   QMenu* menu = form.findChild<QMenu*>("PopupMenu1");
   ASSERT_NE(menu, nullptr);
   QStringList captions;
   for (QAction* action : menu->actions()) captions << action->objectName() + "=" + action->text();
   EXPECT_EQ(captions, QStringList({"Run1=Run", "Step1=Step", "Stop1=Stop", "Close1=Close",
-                                   "ShowControls1=Show Controls", "HideControls1=Hide Controls"}));
+                                   "ShowControls1=Show Controls", "HideControls1=Hide Controls",
+                                   "Rule1=Rule..."}));
 }
 
 TEST_F(MainWindowTest, StepCapturesTheInitialWorldAndInitialBringsItBack) {
