@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <thread>
 
 #include "engine/Creatures.h"
 #include "engine/Generation.h"
@@ -133,9 +132,9 @@ void Simulation::ShowCounters() {
 void Simulation::Pause() const {
   // A zero pause gives up the rest of the time slice only.
   if (stepDelay_ > 0) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(stepDelay_));
+    sleeper_->Sleep(std::chrono::milliseconds(stepDelay_));
   } else {
-    std::this_thread::yield();
+    sleeper_->Yield();
   }
 }
 

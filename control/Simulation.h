@@ -6,6 +6,7 @@
 
 #include "control/DotStroke.h"
 #include "control/SimulationView.h"
+#include "control/Sleeper.h"
 #include "engine/RandomSource.h"
 #include "engine/Resets.h"
 #include "engine/World.h"
@@ -49,6 +50,8 @@ class Simulation {
   bool Running() const { return loopActive_; }
   bool Closed() const { return closed_; }
   int StepDelay() const { return stepDelay_; }
+  // Spends the pauses with `sleeper` instead of the thread's own sleep.
+  void UseSleeper(Sleeper& sleeper) { sleeper_ = &sleeper; }
 
   World& GetWorld() { return world_; }
   RandomSource& Random() { return random_; }
@@ -68,6 +71,8 @@ class Simulation {
   bool closed_ = false;
   int stepDelay_ = 0;
   DotStroke stroke_;
+  ThreadSleeper threadSleeper_;
+  Sleeper* sleeper_ = &threadSleeper_;
 };
 
 }  // namespace life
