@@ -5,23 +5,24 @@
 #     rule as worded (target >= 15x), and each build of the pass this
 #     processor runs (baseline, AVX2) on the screen-sized grid,
 #   - the fast pass per cell on 192 x 108 (target <= 1 ns),
-#   - painting a generation in which every cell changes at 1920 x 1080
-#     (target <= 0.3 ms), and bringing the full image up to date after it,
-#   - the real window at full speed (target >= 5000 generations/s with
-#     >= 50 screen refreshes/s), under Xvfb at 1920 x 1080 when xvfb-run is
-#     there, otherwise on Qt's offscreen platform with a 1920 x 1080 screen.
+#   - painting a generation in which every cell changes into the world image
+#     (target <= 0.3 ms),
+#   - the real window (bench/viewer-figures.sh): generations and refreshes
+#     per second on three worlds, start-up time and peak memory beside a
+#     minimal window's, under Xvfb at 1920 x 1080 when xvfb-run is there,
+#     otherwise on Qt's offscreen platform with a 1920 x 1080 screen.
 #   - opening a pipe, /dev/zero and a 6 GB sparse file against opening the
 #     largest world file: the time to the answer and the memory held.
 # Figures are medians of repeated runs; other work on the machine shows in them.
 #
-# Usage: bench/run-benchmarks.sh BUILD_DIR [VIEWER_SECONDS]
+# Usage: bench/run-benchmarks.sh BUILD_DIR [SECONDS_PER_WORLD]
 set -euo pipefail
 
-build=${1:?usage: $0 BUILD_DIR [VIEWER_SECONDS]}
+build=${1:?usage: $0 BUILD_DIR [SECONDS_PER_WORLD]}
 seconds=${2:-5}
 generation_bench="$build/bench/generation_bench"
 viewer_bench="$build/bench/viewer_bench"
-for program in "$generation_bench" "$viewer_bench"; do
+for program in "$generation_bench" "$viewer_bench" "$build/bench/minimal_window"; do
   [ -x "$program" ] || { echo "missing $program: build $build first" >&2; exit 1; }
 done
 
@@ -82,9 +83,7 @@ for kernel in $kernels; do
 done
 every=$(median_ns "BM_DrawChangesEveryCell")
 every_ms=$(awk -v t="$every" 'BEGIN { printf "%.3f", t / 1e6 }')
-echo "  DrawChanges, every cell changes, 1920 x 1080: $every_ms ms  (target <= 0.3 ms: $(verdict "$every_ms" "<=" 0.3))"
-expand_ms=$(awk -v t="$(median_ns "BM_ImageAfterEveryCellChanged")" 'BEGIN { printf "%.3f", t / 1e6 }')
-echo "  Image() expanding every square after that: $expand_ms ms"
+echo "  DrawChanges, every cell changes, 192 x 108 cells: $every_ms ms  (target <= 0.3 ms: $(verdict "$every_ms" "<=" 0.3))"
 after_us=$(awk -v t="$(median_ns "BM_DrawChangesAfterGeneration")" 'BEGIN { printf "%.1f", t / 1e3 }')
 echo "  DrawChanges after an ordinary soup generation: $after_us us"
 draw_world_us=$(awk -v t="$(median_ns "BM_DrawWorld/")" 'BEGIN { printf "%.1f", t / 1e3 }')
@@ -93,29 +92,22 @@ step_us=$(awk -v t="$(median_ns "BM_StepOnce")" 'BEGIN { printf "%.1f", t / 1e3 
 echo "  Simulation::StepOnce, StepDelay 0, painting only: $step_us us"
 echo
 
-echo "== viewer_bench ($seconds s at speed 0, random world, tail 50)"
+echo "== viewer_bench ($seconds s per world at speed 0, tail 50)"
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
   export XDG_RUNTIME_DIR="$work/runtime"
   mkdir -m 700 "$XDG_RUNTIME_DIR"
 fi
+figures="$(dirname "$0")/viewer-figures.sh"
 if command -v xvfb-run > /dev/null; then
   echo "  platform: Xvfb 1920 x 1080 (xvfb-run)"
-  xvfb-run -a -s "-screen 0 1920x1080x24" "$viewer_bench" "$seconds" | tee "$work/viewer.txt"
+  xvfb-run -a -s "-screen 0 1920x1080x24" bash "$figures" "$build" "$seconds"
 else
   echo "  platform: offscreen, one 1920 x 1080 screen (no xvfb-run)"
   cat > "$work/screen.json" << 'EOF'
 {"screens":[{"name":"OFF1","x":0,"y":0,"width":1920,"height":1080,"logicalDpi":96,"logicalBaseDpi":96,"dpr":1}],"windowFrameMargins":false}
 EOF
-  QT_QPA_PLATFORM="offscreen:configfile=$work/screen.json" "$viewer_bench" "$seconds" | tee "$work/viewer.txt"
+  QT_QPA_PLATFORM="offscreen:configfile=$work/screen.json" bash "$figures" "$build" "$seconds"
 fi
-generations=$(awk '$1 == "generations_per_second" { print $2 }' "$work/viewer.txt")
-refreshes=$(awk '$1 == "refreshes_per_second" { print $2 }' "$work/viewer.txt")
-echo "  generations per second: $generations  (target >= 5000: $(verdict "$generations" ">=" 5000))"
-echo "  screen refreshes per second: $refreshes  (target >= 50: $(verdict "$refreshes" ">=" 50))"
-first_frame=$(awk '$1 == "first_frame_ms" { print $2 }' "$work/viewer.txt")
-peak_kb=$(awk '$1 == "peak_resident_kb" { print $2 }' "$work/viewer.txt")
-echo "  first frame after start: $first_frame ms  (target <= 150: $(verdict "$first_frame" "<=" 150))"
-echo "  peak resident memory: $((peak_kb / 1024)) MB  (target < 60: $(verdict "$peak_kb" "<=" 61439))"
 echo
 
 echo "== file_open_bench (files that are not world files, against the largest world file)"

@@ -2,7 +2,9 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "display/WorldImage.h"
 
@@ -38,11 +40,12 @@ QPoint PaintBox::CellAt(QPointF position) const {
 }
 
 // Painted in device pixels, so each cell's square is exactly cellSize_ pixels
-// whatever the scale factor: nearest-neighbour sampling at a whole-number scale.
+// whatever the scale factor. A row of cells is widened into squares here and
+// drawn unscaled: several times faster than Qt's scaled drawImage.
 void PaintBox::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const qreal ratio = devicePixelRatioF();
-  painter.scale(1 / ratio, 1 / ratio);
+  if (ratio != 1) painter.scale(1 / ratio, 1 / ratio);
   const QImage& image = image_.Image();
   const QRect grid(0, 0, image.width() * cellSize_, image.height() * cellSize_);
   for (const QRect& logical : event->region()) {
@@ -52,12 +55,26 @@ void PaintBox::paintEvent(QPaintEvent* event) {
     const QRect cells = area.intersected(grid);
     if (!cells.isEmpty()) {
       // The whole squares the area touches; the painter clips to the area.
-      const QRect source(QPoint(cells.left() / cellSize_, cells.top() / cellSize_),
-                         QPoint(cells.right() / cellSize_, cells.bottom() / cellSize_));
-      const QRect target(source.topLeft() * cellSize_, source.size() * cellSize_);
-      painter.drawImage(target, image, source);
+      PaintCells(painter, QRect(QPoint(cells.left() / cellSize_, cells.top() / cellSize_),
+                                QPoint(cells.right() / cellSize_, cells.bottom() / cellSize_)));
     }
     for (const QRect& beyond : QRegion(area).subtracted(grid)) painter.fillRect(beyond, Qt::black);
+  }
+}
+
+void PaintBox::PaintCells(QPainter& painter, const QRect& cells) {
+  const QImage& image = image_.Image();
+  const int width = cells.width() * cellSize_;
+  if (band_.width() < width || band_.height() != cellSize_) {
+    band_ = QImage(image.width() * cellSize_, cellSize_, QImage::Format_RGB32);
+  }
+  const auto bandLine = [this](int line) { return reinterpret_cast<std::uint32_t*>(band_.scanLine(line)); };
+  for (int y = cells.top(); y <= cells.bottom(); ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y)) + cells.left();
+    std::uint32_t* first = bandLine(0);
+    for (int x = 0; x < cells.width(); ++x) std::fill_n(first + x * cellSize_, cellSize_, row[x]);
+    for (int line = 1; line < cellSize_; ++line) std::copy_n(first, width, bandLine(line));
+    painter.drawImage(QPoint(cells.left() * cellSize_, y * cellSize_), band_, QRect(0, 0, width, cellSize_));
   }
 }
 

@@ -4,6 +4,7 @@
 // presses and drags into cells. Squares are measured in device pixels, so at
 // any scale factor every cell is the same whole number of pixels on screen.
 
+#include <QImage>
 #include <QWidget>
 
 namespace life {
@@ -41,8 +42,12 @@ class PaintBox : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  // Paints the squares of a rectangle of cells, row by row.
+  void PaintCells(QPainter& painter, const QRect& cells);
+
   const WorldImage& image_;
   int cellSize_ = 1;
+  QImage band_;  // one row of cells widened into squares
 };
 
 }  // namespace life

@@ -1,6 +1,7 @@
 // What the world panel shows on the screen, compared cell by cell with the
 // world after the commands that change it.
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "engine/Creatures.h"
@@ -44,6 +45,31 @@ TEST_F(ScreenTest, ShowsAPlacementAtOnce) {
   panel().ComboBoxCreature->setCurrentIndex(kRPentomino);
   ClickCell(world().Columns - 10, world().Rows - 10);
   ASSERT_EQ(world().CountLiveCells(), 5);
+  EXPECT_TRUE(ScreenShowsWorld(form));
+}
+
+TEST_F(ScreenTest, ShowsTheWorldAfterARunAtFullSpeed) {
+  // At speed 0 most generations are never presented; the one the run stops at is.
+  panel().TrackBar1->setValue(0);
+  RunFor(300);
+  EXPECT_TRUE(ScreenShowsWorld(form));
+}
+
+TEST_F(ScreenTest, ShowsAnOpenedWorld) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath("world.txt");
+  form.SaveCurrentWorld(path);
+  for (int step = 0; step < 4; ++step) Click(panel().ButtonStep);
+  form.OpenCurrentWorld(path);
+  EXPECT_TRUE(ScreenShowsWorld(form));
+}
+
+// Uncovered cells are painted from what the panel last showed, which after a
+// step is the world as it stands.
+TEST_F(ScreenTest, ShowsTheWorldWhereTheControlsWereOnceTheyAreHidden) {
+  Click(panel().ButtonStep);
+  Click(panel().ButtonStep);
+  MenuItem("HideControls1")->trigger();
   EXPECT_TRUE(ScreenShowsWorld(form));
 }
 

@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# The real window's figures, each beside its target, on the display Qt is
+# given (run-benchmarks.sh starts an Xvfb for it):
+#   - generations and screen refreshes per second at speed 0 on three worlds:
+#     ash, the glider lattice of bench/glider-lattice.txt and a soup re-seeded
+#     every 20 ms, against the figures of the paint path that repainted the
+#     whole world before every paint (below, or measured in this same run
+#     from an older viewer_bench given as VIEWER_BENCH_BEFORE),
+#   - time from exec to the first frame, against a minimal full-screen Qt
+#     window started the same way (medians of interleaved starts),
+#   - peak resident memory against the minimal window's.
+#
+# Usage: bench/viewer-figures.sh BUILD_DIR SECONDS_PER_WORLD
+set -euo pipefail
+
+build=${1:?usage: $0 BUILD_DIR SECONDS_PER_WORLD}
+seconds=${2:?usage: $0 BUILD_DIR SECONDS_PER_WORLD}
+viewer_bench="$build/bench/viewer_bench"
+minimal_window="$build/bench/minimal_window"
+before_bench=${VIEWER_BENCH_BEFORE:-}
+starts=5
+
+# Generations per second of the whole-world repaint path, on the same worlds
+# under Xvfb 1920 x 1080 (commit 9d954bf, 2 shared cores, quiet machine).
+declare -A before=([ash]=55000 [gliders]=23000 [reseeded]=11000)
+# Targets as multiples of those figures.
+declare -A factor=([ash]=2 [gliders]=3.5 [reseeded]=2)
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+figure() { awk -v key="$1" '$1 == key { print $2 }' "$2"; }
+verdict() {
+  awk -v v="$1" -v op="$2" -v t="$3" 'BEGIN { ok = (op == ">=") ? (v >= t) : (v <= t); print ok ? "met" : "MISSED" }'
+}
+median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+now_ns() { date +%s%N; }
+
+peak_kb=0
+note_peak() {
+  local kb
+  kb=$(figure peak_resident_kb "$1")
+  [ "$kb" -gt "$peak_kb" ] && peak_kb=$kb
+  return 0
+}
+
+for world in ash gliders reseeded; do
+  "$viewer_bench" "$world" "$seconds" "$(now_ns)" > "$work/$world.txt"
+  head -n 1 "$work/$world.txt"
+  note_peak "$work/$world.txt"
+  generations=$(figure generations_per_second "$work/$world.txt")
+  refreshes=$(figure refreshes_per_second "$work/$world.txt")
+  reference=${before[$world]}
+  source="figure kept in the script"
+  if [ -n "$before_bench" ]; then
+    "$before_bench" "$world" "$seconds" > "$work/$world-before.txt"
+    reference=$(figure generations_per_second "$work/$world-before.txt")
+    source="older build, this run"
+  fi
+  ratio=$(awk -v g="$generations" -v r="$reference" 'BEGIN { printf "%.2f", g / r }')
+  printf '  %-8s generations/s: %7s = %5sx the whole-world repaint path (%s: %s)  (target >= %sx: %s)\n' \
+    "$world" "$generations" "$ratio" "$source" "$reference" "${factor[$world]}" \
+    "$(verdict "$ratio" ">=" "${factor[$world]}")"
+  if [ "$world" = gliders ]; then
+    echo "  gliders  screen refreshes/s: $refreshes  (target >= 55: $(verdict "$refreshes" ">=" 55))"
+  else
+    echo "  $world screen refreshes/s: $refreshes"
+  fi
+done
+
+# Starts interleaved, so the machine's changing load falls on both programs alike.
+: > "$work/viewer-starts"
+: > "$work/minimal-starts"
+: > "$work/minimal-peaks"
+for _ in $(seq "$starts"); do
+  "$viewer_bench" start 1 "$(now_ns)" > "$work/start.txt"
+  figure first_frame_ms "$work/start.txt" >> "$work/viewer-starts"
+  note_peak "$work/start.txt"
+  "$minimal_window" "$(now_ns)" > "$work/minimal.txt"
+  figure first_frame_ms "$work/minimal.txt" >> "$work/minimal-starts"
+  figure peak_resident_kb "$work/minimal.txt" >> "$work/minimal-peaks"
+done
+viewer_start=$(median < "$work/viewer-starts")
+minimal_start=$(median < "$work/minimal-starts")
+start_ratio=$(awk -v v="$viewer_start" -v m="$minimal_start" 'BEGIN { printf "%.2f", v / m }')
+echo "  exec to first frame: $viewer_start ms, minimal window $minimal_start ms = ${start_ratio}x" \
+  "(medians of $starts)  (target <= 1.6x: $(verdict "$start_ratio" "<=" 1.6))"
+minimal_peak=$(median < "$work/minimal-peaks")
+extra_mb=$(awk -v p="$peak_kb" -v m="$minimal_peak" 'BEGIN { printf "%.1f", (p - m) / 1024 }')
+echo "  peak resident memory: $((peak_kb / 1024)) MB, minimal window $((${minimal_peak%.*} / 1024)) MB," \
+  "+$extra_mb MB  (target <= +12 MB: $(verdict "$extra_mb" "<=" 12))"
