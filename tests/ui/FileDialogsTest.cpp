@@ -9,11 +9,13 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "tests/ui/LayerCells.h"
+#include "tests/ui/ScreenCells.h"
 #include "tests/ui/ShownWindow.h"
 #include "ui/WorldFileIo.h"
 
@@ -156,6 +158,33 @@ TEST_F(FileDialogsTest, ACommandAcceptedWhileAnAutoRunLoopRunsIsDoneAtOnce) {
     EXPECT_FALSE(Timer()->isActive());
   }
   EXPECT_EQ(form.findChild<QMessageBox*>("FileProblem"), nullptr);
+}
+
+// Files no world can come from, typed into the open dialog: each is refused
+// with a message naming what it is, at once, and the world stays as shown.
+TEST_F(FileDialogsTest, ASpecialFileChosenToOpenIsRefusedByNameAndChangesNothing) {
+  ASSERT_EQ(::mkfifo(QFile::encodeName(Path("pipe")).constData(), 0600), 0);
+  struct Case {
+    QString path;
+    const char* named;
+  };
+  const std::vector<Case> cases = {{Path("pipe"), "named pipe"}, {"/dev/zero", "character device"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.named);
+    const auto before = Cells(world(), world().CurrentWorld);
+    Click(panel().ButtonOpenCurrentWorld);
+    ASSERT_NE(OpenDialog(), nullptr);
+    Choose(OpenDialog(), c.path);
+    EXPECT_FALSE(OpenDialog()->isVisible());
+
+    auto* problem = form.findChild<QMessageBox*>("FileProblem");
+    ASSERT_NE(problem, nullptr);
+    EXPECT_TRUE(problem->isVisible());
+    EXPECT_TRUE(problem->text().contains(c.named)) << problem->text().toStdString();
+    EXPECT_EQ(Cells(world(), world().CurrentWorld), before);
+    EXPECT_TRUE(ScreenShowsWorld(form));
+    delete problem;
+  }
 }
 
 TEST_F(FileDialogsTest, CloseRightAfterASaveAcceptedInARunLoopKeepsTheFile) {
