@@ -9,6 +9,8 @@
 #   - time from exec to the first frame, against a minimal full-screen Qt
 #     window started the same way (medians of interleaved starts),
 #   - peak resident memory against the minimal window's.
+# Beside each rate, generations per second of processor time the viewer got:
+# on a busy machine the wall-clock rates fall with the share it gets.
 #
 # Usage: bench/viewer-figures.sh BUILD_DIR SECONDS_PER_WORLD
 set -euo pipefail
@@ -61,6 +63,14 @@ for world in ash gliders reseeded; do
   printf '  %-8s generations/s: %7s = %5sx the whole-world repaint path (%s: %s)  (target >= %sx: %s)\n' \
     "$world" "$generations" "$ratio" "$source" "$reference" "${factor[$world]}" \
     "$(verdict "$ratio" ">=" "${factor[$world]}")"
+  per_cpu=$(figure generations_per_processor_second "$work/$world.txt")
+  share=$(figure processor_share "$work/$world.txt")
+  line="  $world generations per processor second: $per_cpu (the run had ${share} of a processor)"
+  before_per_cpu=$([ -n "$before_bench" ] && figure generations_per_processor_second "$work/$world-before.txt" || true)
+  if [ -n "$before_per_cpu" ]; then
+    line="$line = $(awk -v g="$per_cpu" -v r="$before_per_cpu" 'BEGIN { printf "%.2f", g / r }')x the older build's $before_per_cpu"
+  fi
+  echo "$line"
   if [ "$world" = gliders ]; then
     echo "  gliders  screen refreshes/s: $refreshes  (target >= 55: $(verdict "$refreshes" ">=" 55))"
   else

@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <sys/resource.h>
 
 #include "bench/ExecClock.h"
 #include "engine/Generation.h"
@@ -99,6 +100,16 @@ bool SetUpWorld(const char* mode, life::TForm1& form) {
   return true;
 }
 
+// Processor time this process has used, in seconds. On a busy machine the
+// wall-clock rates fall with the share of the processor the run got; rates
+// per processor second do not (the X server's work is not in them).
+double ProcessorSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -136,11 +147,13 @@ int main(int argc, char** argv) {
   const int firstIteration = world.Iterations;
   QElapsedTimer timer;
   timer.start();
+  const double processorAtStart = ProcessorSeconds();
   if (!startOnly) {
     QTimer::singleShot(static_cast<int>(seconds * 1000), &form, [&form] { form.Panel().ButtonStop->click(); });
     form.Panel().ButtonRun->click();  // the run loop returns after Stop
   }
   const double elapsed = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+  const double processor = ProcessorSeconds() - processorAtStart;
   const int generations = generationsBeforeReseed + world.Iterations - firstIteration;
   const int paints = counter.Paints();
   std::printf("viewer_bench %s: platform %s, grid %d x %d, cell %d px, tail %d, %.2f s\n", mode,
@@ -150,6 +163,8 @@ int main(int argc, char** argv) {
   if (!startOnly) {
     std::printf("generations_per_second %.0f\n", generations / elapsed);
     std::printf("refreshes_per_second %.1f\n", paints / elapsed);
+    std::printf("generations_per_processor_second %.0f\n", generations / processor);
+    std::printf("processor_share %.2f\n", processor / elapsed);
   }
   std::printf("first_frame_ms %.1f\n", counter.FirstPaintMs());
   std::printf("peak_resident_kb %ld\n", bench::PeakResidentKb());
