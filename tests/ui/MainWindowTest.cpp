@@ -256,6 +256,7 @@ TEST_F(MainWindowTest, HideAndShowControlsKeepTheWorld) {
   const auto world_before = Cells(world(), world().CurrentWorld);
   MenuItem("HideControls1")->trigger();
   EXPECT_FALSE(panel().GroupBoxControls->isVisible());
+  EXPECT_TRUE(ScreenShowsWorld(form)) << "only the world is left on the screen";
   QTest::qWait(20);
   MenuItem("ShowControls1")->trigger();
   EXPECT_TRUE(panel().GroupBoxControls->isVisible());
@@ -284,11 +285,30 @@ TEST_F(MainWindowTest, CloseDuringARunEndsTheLoopAndDrawsNothingAfterwards) {
 }
 
 TEST_F(MainWindowTest, MenuRunAndStopDriveTheSameLoop) {
-  After(10, [&] { MenuItem("Run1")->trigger(); });  // a second Run while running nests no loop
-  After(30, [&] { MenuItem("Stop1")->trigger(); });
+  // A second Run while running nests no loop: it returns at once, with no
+  // generation of its own, and the first loop goes on.
+  int beforeSecondRun = -1;
+  int afterSecondRun = -1;
+  bool runningAfterSecondRun = false;
+  int atStop = -1;
+  After(10, [&] {
+    beforeSecondRun = world().Iterations;
+    MenuItem("Run1")->trigger();
+    afterSecondRun = world().Iterations;
+    runningAfterSecondRun = form.GetSimulation().Running();
+  });
+  After(30, [&] {
+    MenuItem("Stop1")->trigger();
+    atStop = world().Iterations;
+  });
   MenuItem("Run1")->trigger();
   EXPECT_FALSE(form.GetSimulation().Running());
-  EXPECT_GT(world().Iterations, 0);
+  EXPECT_GT(beforeSecondRun, 0) << "Run1 started the loop";
+  EXPECT_EQ(afterSecondRun, beforeSecondRun) << "the second Run1 ran generations of its own";
+  EXPECT_TRUE(runningAfterSecondRun);
+  EXPECT_GT(atStop, afterSecondRun) << "the first loop went on after the second Run1";
+  EXPECT_EQ(world().Iterations, atStop) << "Stop1 ended the loop after the generation in progress";
+  EXPECT_TRUE(panel().TrackBarTail->isVisible()) << "Stop1 shows the tail slider again";
 }
 
 }  // namespace
