@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <random>
 #include <string>
 #include <tuple>
 
@@ -18,6 +19,7 @@
 #include "engine/GenerationKernels.h"
 #include "engine/RandomSource.h"
 #include "engine/Resets.h"
+#include "engine/Rule.h"
 #include "engine/World.h"
 
 namespace {
@@ -38,15 +40,15 @@ constexpr double kWarmUpSeconds = 0.5;
 // A random world (each cell alive with probability one half), tail 50, run
 // 200 generations so it holds fading trails as a running viewer does. Runs
 // go on evolving it: it stays a soup.
-life::World& SoupWorld(int columns, int rows, bool conway) {
-  static std::map<std::tuple<int, int, bool>, std::unique_ptr<life::World>> worlds;
-  auto& world = worlds[{columns, rows, conway}];
+life::World& SoupWorldUnder(int columns, int rows, const life::Rule& rule) {
+  static std::map<std::tuple<int, int, int, int>, std::unique_ptr<life::World>> worlds;
+  auto& world = worlds[{columns, rows, rule.birth, rule.survival}];
   if (world) return *world;
   world = std::make_unique<life::World>();
   world->SetGridSize(columns, rows);
   world->TailLength = kTail;
   world->PreviousTailLength = kTail;
-  world->ConwayRules = conway;
+  world->ConwayRules.rule = rule;
   life::RandomSource random;
   random.Seed(12345);
   life::ResetWorld(*world, life::ResetKind::Random, random);
@@ -55,6 +57,10 @@ life::World& SoupWorld(int columns, int rows, bool conway) {
     life::CommitGeneration(*world);
   }
   return *world;
+}
+
+life::World& SoupWorld(int columns, int rows, bool conway) {
+  return SoupWorldUnder(columns, rows, conway ? life::kConwayRule : life::kHighLifeRule);
 }
 
 life::World& SoupWorld(const benchmark::State& state) {
@@ -118,7 +124,7 @@ BENCHMARK(BM_FastGeneration)->Apply(GenerationSizes);
 BENCHMARK(BM_ReferenceGeneration)->Apply(GenerationSizes);
 
 // Each build of the pass this processor runs, named BM_Kernel_<name>, on the
-// screen-sized grid only.
+// screen-sized grid and (Conway) on the largest.
 void BM_Kernel(benchmark::State& state, life::GenerationKernel kernel) {
   life::World& world = SoupWorld(state);
   for (auto _ : state) {
@@ -137,7 +143,59 @@ const bool kKernelsRegistered = [] {
         ->MinWarmUpTime(kWarmUpSeconds)
         ->ArgNames({"columns", "rows", "conway"})
         ->Args({kScreenColumns, kScreenRows, 1})
-        ->Args({kScreenColumns, kScreenRows, 0});
+        ->Args({kScreenColumns, kScreenRows, 0})
+        ->Args({life::kMaxColumns, life::kMaxRows, 1});
+  }
+  return true;
+}();
+
+// Any other rule: rules drawn at random with a fixed seed (one with B0),
+// each named in the context as any_rule_<index>.
+constexpr int kAnyRules = 4;
+
+life::Rule AnyRule(int index) {
+  std::mt19937 random(1000 + static_cast<unsigned>(index));
+  life::Rule rule{static_cast<std::uint16_t>(random() & 0x1ffu), static_cast<std::uint16_t>(random() & 0x1ffu)};
+  if (index == 0) rule.birth |= 1u;
+  return rule;
+}
+
+life::World& AnyRuleSoupWorld(const benchmark::State& state) {
+  return SoupWorldUnder(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                        AnyRule(static_cast<int>(state.range(2))));
+}
+
+void BM_AnyRuleGeneration(benchmark::State& state) {
+  life::World& world = AnyRuleSoupWorld(state);
+  for (auto _ : state) {
+    life::ComputeNextGeneration(world);
+    life::CommitGeneration(world);
+    benchmark::DoNotOptimize(world.Population);
+  }
+  ReportCells(state, world);
+}
+
+void BM_AnyRuleReference(benchmark::State& state) {
+  life::World& world = AnyRuleSoupWorld(state);
+  for (auto _ : state) {
+    ReferenceComputeNextGeneration(world);
+    life::CommitGeneration(world);
+    benchmark::DoNotOptimize(world.Population);
+  }
+  ReportCells(state, world);
+}
+
+void AnyRules(benchmark::internal::Benchmark* bench) {
+  bench->MinWarmUpTime(kWarmUpSeconds)->ArgNames({"columns", "rows", "rule"});
+  for (int index = 0; index < kAnyRules; ++index) bench->Args({life::kMaxColumns, life::kMaxRows, index});
+}
+
+BENCHMARK(BM_AnyRuleGeneration)->Apply(AnyRules);
+BENCHMARK(BM_AnyRuleReference)->Apply(AnyRules);
+
+const bool kAnyRulesNamed = [] {
+  for (int index = 0; index < kAnyRules; ++index) {
+    benchmark::AddCustomContext("any_rule_" + std::to_string(index), life::RuleString(AnyRule(index)));
   }
   return true;
 }();

@@ -4,7 +4,10 @@
 #   - the fast generation pass, as the program dispatches it, against the
 #     rule as worded (target >= 15x), and each build of the pass this
 #     processor runs (baseline, AVX2) on the screen-sized grid,
-#   - the fast pass per cell on 192 x 108 (target <= 1 ns),
+#   - the fast pass per cell on 192 x 108 (target <= 1 ns), and per build
+#     on 200 x 150 (AVX2 target <= 0.22 ns),
+#   - the pass under random rules against Conway's (target >= 80 % of its
+#     speed) and against the rule as worded (target >= 15x),
 #   - painting a generation in which every cell changes into the world image
 #     (target <= 0.3 ms),
 #   - the real window (bench/viewer-figures.sh): generations and refreshes
@@ -80,6 +83,27 @@ for kernel in $kernels; do
   awk -v k="$kernel" -v t="$time" -v r="$reference192" 'BEGIN {
     printf "    build %-9s 192 x 108 Conway: %6.1f us, %.2f ns per cell, %5.1fx the reference\n",
       k ":", t / 1e3, t / (192 * 108), r / t }'
+done
+# The largest grid, per build: the AVX2 build's target is 0.22 ns per cell.
+for kernel in $kernels; do
+  per_cell=$(awk -v t="$(median_ns "BM_Kernel_$kernel/columns:200/rows:150/conway:1")" \
+    'BEGIN { printf "%.3f", t / (200 * 150) }')
+  target=""
+  [ "$kernel" = avx2 ] && target="  (target <= 0.22 ns: $(verdict "$per_cell" "<=" 0.22))"
+  echo "    build $kernel: 200 x 150 Conway, compute + commit: $per_cell ns per cell$target"
+done
+# Any other rule, as the program dispatches it, against Conway's rule on the
+# same grid and against the rule as worded under the same rule.
+conway200=$(median_ns "BM_FastGeneration/columns:200/rows:150/conway:1")
+for index in 0 1 2 3; do
+  rule=$(awk -v k="any_rule_$index:" '$1 == k { print $2 }' "$work/generation.txt")
+  fast=$(median_ns "BM_AnyRuleGeneration/columns:200/rows:150/rule:$index")
+  reference=$(median_ns "BM_AnyRuleReference/columns:200/rows:150/rule:$index")
+  share=$(awk -v c="$conway200" -v f="$fast" 'BEGIN { printf "%.0f", 100 * c / f }')
+  ratio=$(awk -v r="$reference" -v f="$fast" 'BEGIN { printf "%.1f", r / f }')
+  printf '  any rule %-16s 200 x 150: %6.1f us = %3s%% of Conway'"'"'s speed (target >= 80%%: %s), %5sx the reference (target >= 15x: %s)\n' \
+    "$rule" "$(awk -v f="$fast" 'BEGIN { print f / 1e3 }')" "$share" "$(verdict "$share" ">=" 80)" \
+    "$ratio" "$(verdict "$ratio" ">=" 15)"
 done
 every=$(median_ns "BM_DrawChangesEveryCell")
 every_ms=$(awk -v t="$every" 'BEGIN { printf "%.3f", t / 1e6 }')
