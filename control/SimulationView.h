@@ -15,10 +15,10 @@ class SimulationView {
 
   // Repaints every cell from CurrentWorld and shows it at once.
   virtual void DrawWorld() = 0;
-  // Paints the cells the pending generation changes; showing them may wait
-  // for the display's pace.
+  // A generation was computed into NextWorld (its commit may follow):
+  // painting and showing it may wait for the display's pace.
   virtual void DrawChanges() = 0;
-  // Shows whatever has been painted but not yet shown (a run has ended).
+  // Shows the newest generation not yet shown (a run has ended).
   virtual void PresentNow() = 0;
 
   // Lets the window dispatch all pending events once.
