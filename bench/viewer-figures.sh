@@ -22,8 +22,11 @@ minimal_window="$build/bench/minimal_window"
 before_bench=${VIEWER_BENCH_BEFORE:-}
 starts=5
 
-# Generations per second of the whole-world repaint path, on the same worlds
-# under Xvfb 1920 x 1080 (commit 9d954bf, 2 shared cores, quiet machine).
+# Generations per second of the whole-world repaint path (the code before
+# commit 868a711) under Xvfb 1920 x 1080 on a quiet 2-core machine. On a busy
+# machine compare in one run instead: build viewer_bench from commit 058207e
+# (its viewer_bench.cpp replaced by this one, for the processor figures) and
+# pass it as VIEWER_BENCH_BEFORE.
 declare -A before=([ash]=55000 [gliders]=23000 [reseeded]=11000)
 # Targets as multiples of those figures.
 declare -A factor=([ash]=2 [gliders]=3.5 [reseeded]=2)
