@@ -27,21 +27,20 @@ QString Tip(const char* what, const std::vector<QKeySequence>& keys = {}) {
 
 QString SpeedTip(int pauseMilliseconds) {
   return QString("Pause between generations: %1 ms\nLeft is faster, right is slower.\n").arg(pauseMilliseconds) +
-         "Faster: " + QKeySequence(Qt::Key_Plus).toString(QKeySequence::NativeText) +
-         ", slower: " + QKeySequence(Qt::Key_Minus).toString(QKeySequence::NativeText);
+         KeysLine({Qt::Key_Plus, Qt::Key_Minus}) + " (faster, slower)";
 }
 
 QString TailTip(int tailLength) {
   return QString("Tail: %1 %2\n").arg(tailLength).arg(tailLength == 1 ? "generation" : "generations") +
          "How long a dead cell takes to fade out; a change stops a run.\n" +
-         "Shorter: " + QKeySequence(Qt::Key_BracketLeft).toString(QKeySequence::NativeText) +
-         ", longer: " + QKeySequence(Qt::Key_BracketRight).toString(QKeySequence::NativeText);
+         KeysLine({Qt::Key_BracketLeft, Qt::Key_BracketRight}) + " (shorter, longer)";
 }
 
 void AddControlTips(ControlPanel& p) {
   p.GroupBoxControls->setToolTip(
-      Tip("The controls. Hide or show them with the key below; the right-click menu has the main commands.",
-          {Qt::Key_H}));
+      QString("The controls; the right-click menu repeats the main ones.\nHide or show them: %1. All keys: %2")
+          .arg(QKeySequence(Qt::Key_H).toString(QKeySequence::NativeText),
+               QKeySequence(Qt::Key_F1).toString(QKeySequence::NativeText)));
   p.ButtonRun->setToolTip(Tip("Run generation after generation until stopped.", {Qt::Key_Space}));
   p.ButtonStep->setToolTip(Tip("Compute one generation; stops a run.", {Qt::Key_Return, Qt::Key_Enter, Qt::Key_N}));
   p.ButtonStop->setToolTip(Tip("Stop the run.", {Qt::Key_Space}));

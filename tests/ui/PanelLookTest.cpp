@@ -195,9 +195,9 @@ TEST_F(PanelLookTest, EveryControlExplainsItselfAndNamesItsKeys) {
     std::vector<QKeySequence> keys;
   };
   for (const Case& c : std::vector<Case>{
-           {p.GroupBoxControls, {Qt::Key_H}},
+           {p.GroupBoxControls, {Qt::Key_H, Qt::Key_F1}},
            {p.ButtonRun, {Qt::Key_Space}},
-           {p.ButtonStep, {Qt::Key_Return, Qt::Key_N}},
+           {p.ButtonStep, {Qt::Key_Return, Qt::Key_Enter, Qt::Key_N}},
            {p.ButtonStop, {Qt::Key_Space}},
            {p.ButtonClose, {Qt::Key_Escape, QKeySequence(Qt::CTRL | Qt::Key_Q)}},
            {p.EditIterations, {}},
