@@ -13,7 +13,7 @@
 namespace life {
 
 class ShownWindow : public ::testing::Test {
- protected:
+ public:
   void SetUp() override {
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
