@@ -84,6 +84,14 @@ void Simulation::ShowPlacement() {
   view_.ProcessEvents();
 }
 
+void Simulation::PlacePattern(int x, int y, std::span<const std::string_view> rows) {
+  if (closed_) return;
+  life::PlacePattern(world_, x, y, rows);
+  view_.ShowPopulation(world_.Population);
+  view_.DrawWorld();
+  view_.ProcessEvents();
+}
+
 void Simulation::WorldEdited() {
   if (closed_) return;
   world_.Population = world_.CountLiveCells();

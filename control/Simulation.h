@@ -4,6 +4,9 @@
 // Single-threaded: handlers dispatched by the loop's event pump change the
 // state directly and the loop sees it at the top of its next cycle.
 
+#include <span>
+#include <string_view>
+
 #include "control/DotStroke.h"
 #include "control/SimulationView.h"
 #include "control/Sleeper.h"
@@ -32,6 +35,8 @@ class Simulation {
   void Press(int x, int y, int creatureIndex);
   void DragTo(int x, int y);
   void Release() { stroke_.Finish(); }
+  // Places rows of 'O' and '.' (a pasted pattern) as Place does a creature.
+  void PlacePattern(int x, int y, std::span<const std::string_view> rows);
   // After a file was read into a layer: redraw and recount.
   void WorldEdited();
   // Ends every loop and pump for good; nothing is drawn afterwards.

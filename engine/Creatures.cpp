@@ -1,5 +1,6 @@
 #include "engine/Creatures.h"
 
+#include <algorithm>
 #include <array>
 
 namespace life {
@@ -237,6 +238,21 @@ void PlaceCreature(World& world, int x, int y, int index) {
     }
   }
   world.Population = world.CountLiveCells();
+}
+
+void PlacePattern(World& world, int x, int y, std::span<const std::string_view> rows) {
+  if (world.Contains(x, y)) StampPattern(world, x, y, rows);
+  world.Population = world.CountLiveCells();
+}
+
+void CentrePattern(World& world, std::span<const std::string_view> rows) {
+  for (auto& column : world.CurrentWorld) column.fill(0);
+  std::size_t width = 0;
+  for (const std::string_view row : rows) width = std::max(width, row.size());
+  // A pattern larger than the grid keeps its top-left corner on the grid.
+  const int x = std::max(0, (world.Columns - static_cast<int>(width)) / 2);
+  const int y = std::max(0, (world.Rows - static_cast<int>(rows.size())) / 2);
+  PlacePattern(world, x, y, rows);
 }
 
 }  // namespace life

@@ -46,4 +46,12 @@ std::span<const Creature> CreatureCatalogue();
 // places nothing. Only CurrentWorld changes; Population is recounted.
 void PlaceCreature(World& world, int x, int y, int index);
 
+// Stamps rows of 'O' (live) and '.' (dead) with their top-left corner at
+// (x, y), wrapping and clearing like the catalogue's patterns. An anchor
+// outside the active grid places nothing. Population is recounted.
+void PlacePattern(World& world, int x, int y, std::span<const std::string_view> rows);
+
+// Kills every cell of CurrentWorld and stamps the rows centred on the grid.
+void CentrePattern(World& world, std::span<const std::string_view> rows);
+
 }  // namespace life

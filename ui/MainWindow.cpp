@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include "ui/MonitorSizing.h"
+#include "ui/PatternFileIo.h"
 #include "ui/WorldFileIo.h"
 
 namespace life {
@@ -66,6 +67,7 @@ void TForm1::BuildPopupMenu() {
   add("ShowControls1", "Show Controls", [this] { panel_.GroupBoxControls->show(); });
   add("HideControls1", "Hide Controls", [this] { panel_.GroupBoxControls->hide(); });
   add("Rule1", "Rule...", [this] { OpenRuleDialog(); });
+  AddPatternCommands();
 }
 
 void TForm1::BindControls() {
@@ -161,7 +163,10 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 void TForm1::contextMenuEvent(QContextMenuEvent* event) { PopupMenu1->popup(event->globalPos()); }
 
-void TForm1::PaintBox1MouseDown(QPoint cell) { simulation_.Press(cell.x(), cell.y(), creatureIndex_); }
+void TForm1::PaintBox1MouseDown(QPoint cell) {
+  if (creatureIndex_ == kPlacedPatternIndex) return PlacePlacedPattern(cell.x(), cell.y());
+  simulation_.Press(cell.x(), cell.y(), creatureIndex_);
+}
 
 void TForm1::PaintBox1MouseMove(QPoint cell) { simulation_.DragTo(cell.x(), cell.y()); }
 
@@ -254,6 +259,7 @@ void TForm1::BindFileButtons() {
 }
 
 void TForm1::OpenCurrentWorld(const QString& path) {
+  if (OpenedAsPattern(path)) return;
   ReportFileProblem(OpenWorldFile(world_->CurrentWorld, world_->Columns, world_->Rows, path));
   simulation_.WorldEdited();
 }
@@ -264,6 +270,7 @@ void TForm1::OpenBeginningWorld(const QString& path) {
 }
 
 void TForm1::SaveCurrentWorld(const QString& path) {
+  if (IsRlePath(path)) return ReportFileProblem(SaveCurrentWorldAsRle(*world_, path));
   ReportFileProblem(SaveWorldFile(world_->CurrentWorld, world_->Columns, world_->Rows, path));
 }
 

@@ -13,7 +13,9 @@
 #include "control/AutoRun.h"
 #include "control/Simulation.h"
 #include "display/WorldImage.h"
+#include "engine/Creatures.h"
 #include "engine/World.h"
+#include "files/Pattern.h"
 #include "ui/ControlPanel.h"
 #include "ui/FileDialogs.h"
 #include "ui/PaintBox.h"
@@ -46,6 +48,12 @@ class TForm1 : public QWidget, public SimulationView {
 
   // Makes `rule` the world's rule and shows it on the panel.
   void ChangeRule(const Rule& rule);
+  // The pattern commands behind the right-click menu. A pasted or opened
+  // pattern becomes the creature list's entry kPlacedPatternIndex.
+  static constexpr int kPlacedPatternIndex = kCreatureCount;
+  void PastePattern();
+  void OpenPatternToPlace(const QString& path);
+  void CopyWorldAsRle();
 
   // SimulationView
   void ShowIterations(int iterations) override;
@@ -74,6 +82,12 @@ class TForm1 : public QWidget, public SimulationView {
   void ReportFileProblem(const QString& message);
   void WriteCounters();
   void OpenRuleDialog();
+  void AddPatternCommands();
+  void UsePatternForPlacing(Pattern pattern);
+  void PlacePlacedPattern(int x, int y);
+  // Opens a pattern file as the current world; false when it is a world file.
+  bool OpenedAsPattern(const QString& path);
+  void ShowRule(bool conway);
 
   std::unique_ptr<World> world_;
   RandomSource random_;
@@ -87,6 +101,7 @@ class TForm1 : public QWidget, public SimulationView {
   FileDialogs fileDialogs_{this};
   RuleDialog* ruleDialog_ = nullptr;  // made on first use
   QElapsedTimer sinceLastPresent_;
+  std::optional<Pattern> placedPattern_;
   // Counter values not yet written to their boxes, and whether a present
   // asks for them before the next event pump.
   std::optional<int> pendingIterations_;

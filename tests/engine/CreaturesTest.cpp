@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <set>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -297,6 +298,64 @@ TEST(CreaturePlacement, BigPatternOnATinyGridStaysInsideIt) {
       }
       EXPECT_EQ(world->Population, world->CountLiveCells());
     }
+  }
+}
+
+}  // namespace
+}  // namespace life
+
+namespace life {
+namespace {
+
+// Any rows, not only the catalogue's: anchored at a corner they wrap both
+// ways, dead cells clear what was under them, and the other layers stay.
+TEST(PatternPlacement, RowsWrapAndClearTheirRectangle) {
+  const std::string_view rows[] = {"O..O", ".OO.", "O..."};
+  const struct {
+    int x, y;
+    std::set<Cell> live;
+  } cases[] = {
+      {0, 0, {{0, 0}, {3, 0}, {1, 1}, {2, 1}, {0, 2}}},
+      {18, 9, {{18, 9}, {1, 9}, {19, 0}, {0, 0}, {18, 1}}},
+      {20, 0, {}},  // anchor outside the grid
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y));
+    auto world = MakeWorld(20, 10);
+    const int underDead = (c.x + 1) % 20;
+    world->CurrentWorld[underDead][c.y] = 7;  // a fading cell under a dead one of the pattern
+    world->NextWorld[5][5] = 3;
+    PlacePattern(*world, c.x, c.y, rows);
+    EXPECT_EQ(world->CurrentWorld[underDead][c.y], c.x < 20 ? 0 : 7);
+    EXPECT_EQ(LiveCells(*world), c.live);
+    EXPECT_EQ(world->Population, static_cast<int>(c.live.size()));
+    EXPECT_EQ(world->NextWorld[5][5], 3);
+  }
+}
+
+TEST(PatternPlacement, CentringKillsEverythingElse) {
+  const std::string_view glider[] = {".O.", "..O", "OOO"};
+  const struct {
+    int columns, rows;
+    std::set<Cell> live;
+  } cases[] = {
+      {20, 10, {{9, 3}, {10, 4}, {8, 5}, {9, 5}, {10, 5}}},  // (20 - 3) / 2 = 8, (10 - 3) / 2 = 3
+      {3, 3, {{1, 0}, {2, 1}, {0, 2}, {1, 2}, {2, 2}}},
+      {4, 4, {{1, 0}, {2, 1}, {0, 2}, {1, 2}, {2, 2}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.columns) + " x " + std::to_string(c.rows));
+    auto world = MakeWorld(c.columns, c.rows);
+    FillMixed(*world);
+    const Layer beginning = world->BeginningWorld;
+    CentrePattern(*world, glider);
+    EXPECT_EQ(LiveCells(*world), c.live);
+    int nonZero = 0;
+    for (int x = 0; x < kMaxColumns; ++x) {
+      for (int y = 0; y < kMaxRows; ++y) nonZero += world->CurrentWorld[x][y] != 0;
+    }
+    EXPECT_EQ(nonZero, 5);
+    EXPECT_EQ(world->BeginningWorld, beginning);
   }
 }
 

@@ -1,0 +1,335 @@
+// The pattern entry points of the window: a pattern file opened as the
+// current world, "Paste Pattern" and "Open Pattern to Place..." adding one
+// entry to the creature list that clicks place, "Copy World as RLE", and
+// saving the current world as RLE. Checked on the world and on the screen.
+
+#include <QAction>
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/Creatures.h"
+#include "tests/ui/LayerCells.h"
+#include "tests/ui/ScreenCells.h"
+#include "tests/ui/ShownWindow.h"
+
+namespace life {
+namespace {
+
+using Cell = std::pair<int, int>;  // column, row
+
+const char* const kGun =
+    "#N Gosper glider gun\n"
+    "#C This was the first gun discovered.\n"
+    "x = 36, y = 9, rule = B3/S23\n"
+    "24bo$22bobo$12b2o6b2o12b2o$11bo3bo4b2o12b2o$2o8bo5bo3b2o$2o8bo3bob2o4b\n"
+    "obo$10bo5bo7bo$11bo3bo$12b2o!\n";
+const std::vector<std::string> kGunRows = {
+    "........................O...........", "......................O.O...........",
+    "............OO......OO............OO", "...........O...O....OO............OO",
+    "OO........O.....O...OO..............", "OO........O...O.OO....O.O...........",
+    "..........O.....O.......O...........", "...........O...O....................",
+    "............OO......................"};
+const std::vector<std::string> kGlider = {".O.", "..O", "OOO"};
+
+// Where rows stamped at (x, y) put live cells on a grid that wraps.
+std::set<Cell> Stamped(const std::vector<std::string>& rows, int x, int y, const World& world) {
+  std::set<Cell> live;
+  for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+    for (int j = 0; j < static_cast<int>(rows[i].size()); ++j) {
+      if (rows[i][j] == 'O') live.insert({(x + j) % world.Columns, (y + i) % world.Rows});
+    }
+  }
+  return live;
+}
+
+std::set<Cell> LiveCells(const World& world) {
+  std::set<Cell> live;
+  for (int x = 0; x < world.Columns; ++x) {
+    for (int y = 0; y < world.Rows; ++y) {
+      if (world.CurrentWorld[x][y] == world.AliveValue()) live.insert({x, y});
+    }
+  }
+  return live;
+}
+
+int NonZeroCells(const World& world) {
+  int count = 0;
+  for (const std::int32_t value : Cells(world, world.CurrentWorld)) count += value != 0;
+  return count;
+}
+
+class PatternCommandsTest : public ShownWindow {
+ protected:
+  void SetUp() override {
+    ShownWindow::SetUp();
+    ASSERT_TRUE(folder.isValid());
+  }
+
+  QString Write(const char* name, const std::string& text) {
+    const QString path = folder.filePath(QString::fromUtf8(name));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text.data(), static_cast<qint64>(text.size()));
+    return path;
+  }
+  std::string Read(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll().toStdString();
+  }
+
+  void Paste(const std::string& text) {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+    MenuItem("PastePattern1")->trigger();
+  }
+  // The whole world on the screen, with the panel out of the way.
+  void HidePanel() { MenuItem("HideControls1")->trigger(); }
+
+  QMessageBox* Problem() { return form.findChild<QMessageBox*>("FileProblem"); }
+  std::string ProblemText() { return Problem() ? Problem()->text().toStdString() : std::string(); }
+  void CloseProblem() {
+    if (Problem()) delete Problem();
+  }
+  QComboBox* Creatures() { return panel().ComboBoxCreature; }
+
+  QTemporaryDir folder;
+};
+
+TEST_F(PatternCommandsTest, MenuEntriesFollowTheOthersAfterASeparatorWithTheirKeys) {
+  const QList<QAction*> entries = form.findChild<QMenu*>("PopupMenu1")->actions();
+  ASSERT_GE(entries.size(), 4);
+  const auto tail = entries.mid(entries.size() - 4);
+  EXPECT_TRUE(tail[0]->isSeparator());
+  const struct {
+    const char* name;
+    const char* caption;
+    QKeySequence key;
+  } expected[] = {{"PastePattern1", "Paste Pattern", QKeySequence(Qt::CTRL | Qt::Key_V)},
+                  {"OpenPatternToPlace1", "Open Pattern to Place...", QKeySequence()},
+                  {"CopyWorldAsRLE1", "Copy World as RLE", QKeySequence(Qt::CTRL | Qt::Key_C)}};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(expected[i].name);
+    EXPECT_EQ(tail[i + 1]->objectName(), expected[i].name);
+    EXPECT_EQ(tail[i + 1]->text(), expected[i].caption);
+    EXPECT_EQ(tail[i + 1]->shortcut(), expected[i].key);
+  }
+}
+
+// Each format, with each kind of header rule, opened through the Current
+// World "Open" command: all cells dead, the pattern centred, the counter and
+// the other layers untouched; a rule the viewer runs is switched to.
+TEST_F(PatternCommandsTest, OpenedPatternReplacesTheCurrentWorldCentred) {
+  const struct {
+    const char* file;
+    std::string text;
+    bool conwayAfter;   // starting from Conway's rule
+    bool ruleMessage;
+  } cases[] = {
+      {"glider.rle", "#N Glider\nx = 3, y = 3, rule = B36/S23\nbo$2bo$3o!\n", false, false},
+      {"glider-conway.rle", "x = 3, y = 3, rule = b3/s23\r\nbo$2bo$3o!\r\n", true, false},
+      {"glider-other.rle", "x = 3, y = 3, rule = B2/S\nbo$2bo$3o!\n", true, true},
+      {"glider.cells", "!Name: Glider\n.O.\n..O\nOOO\n", true, false},
+      {"glider.lif", "#Life 1.06\n0 -1\n1 0\n-1 1\n0 1\n1 1\n", true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    panel().RadioConway->click();
+    Click(panel().ButtonRandom);
+    Click(panel().ButtonStep);
+    const auto beginning = Cells(world(), world().BeginningWorld);
+    const auto next = Cells(world(), world().NextWorld);
+
+    form.OpenCurrentWorld(Write(c.file, c.text));
+    const int x = (world().Columns - 3) / 2;
+    const int y = (world().Rows - 3) / 2;
+    EXPECT_EQ(LiveCells(world()), Stamped(kGlider, x, y, world()));
+    EXPECT_EQ(NonZeroCells(world()), 5);
+    EXPECT_EQ(world().Iterations, 1);
+    EXPECT_EQ(panel().EditIterations->text(), "1");
+    EXPECT_EQ(panel().EditPop->text(), "5");
+    EXPECT_EQ(Cells(world(), world().BeginningWorld), beginning);
+    EXPECT_EQ(Cells(world(), world().NextWorld), next);
+    EXPECT_EQ(world().ConwayRules, c.conwayAfter);
+    EXPECT_EQ(panel().RadioConway->isChecked(), c.conwayAfter);
+    EXPECT_EQ(panel().RadioHighLife->isChecked(), !c.conwayAfter);
+    EXPECT_EQ(Problem() != nullptr, c.ruleMessage) << ProblemText();
+    if (c.ruleMessage) {
+      EXPECT_NE(ProblemText().find("B2/S"), std::string::npos) << ProblemText();
+    }
+    CloseProblem();
+    EXPECT_TRUE(ScreenShowsWorld(form));
+  }
+}
+
+TEST_F(PatternCommandsTest, PastedPatternIsOneMoreCreaturePlacedByEachClickWithWrap) {
+  HidePanel();
+  Click(panel().ButtonDead);
+  Paste(kGun);
+  ASSERT_EQ(Problem(), nullptr) << ProblemText();
+  ASSERT_EQ(Creatures()->count(), kCreatureCount + 1);
+  for (int i = 0; i < kCreatureCount; ++i) {
+    EXPECT_EQ(Creatures()->itemText(i).toStdString(), CreatureCatalogue()[static_cast<std::size_t>(i)].Name);
+  }
+  EXPECT_EQ(Creatures()->itemText(kCreatureCount), "Gosper glider gun");
+  EXPECT_EQ(Creatures()->currentIndex(), kCreatureCount);
+  EXPECT_EQ(Creatures()->currentText(), "Gosper glider gun");
+  EXPECT_EQ(form.CreatureIndex(), kCreatureCount);
+  EXPECT_EQ(world().CountLiveCells(), 0);  // pasting alone places nothing
+
+  // Near the far corner the gun wraps onto the first columns and rows.
+  const int x = world().Columns - 10;
+  const int y = world().Rows - 4;
+  ClickCell(x, y);
+  EXPECT_EQ(LiveCells(world()), Stamped(kGunRows, x, y, world()));
+  EXPECT_EQ(panel().EditPop->text(), "36");
+  EXPECT_TRUE(ScreenShowsWorld(form));
+
+  // Each click places another.
+  ClickCell(2, 20);
+  auto both = Stamped(kGunRows, x, y, world());
+  both.merge(Stamped(kGunRows, 2, 20, world()));
+  EXPECT_EQ(LiveCells(world()), both);
+
+  // The gun runs: its first glider leaves after 30 generations.
+  Click(panel().ButtonDead);
+  ClickCell(40, 40);
+  for (int step = 0; step < 30; ++step) Click(panel().ButtonStep);
+  EXPECT_GT(world().CountLiveCells(), 36);
+  EXPECT_TRUE(ScreenShowsWorld(form));
+}
+
+TEST_F(PatternCommandsTest, SecondPasteReplacesTheExtraEntry) {
+  Paste(kGun);
+  Creatures()->setCurrentIndex(kNeGlider);
+  Paste("x = 3, y = 3\nbo$2bo$3o!");
+  ASSERT_EQ(Creatures()->count(), kCreatureCount + 1);
+  EXPECT_EQ(Creatures()->itemText(kCreatureCount), "Pasted pattern");
+  EXPECT_EQ(Creatures()->currentIndex(), kCreatureCount);
+
+  Click(panel().ButtonDead);
+  ClickCell(60, 50);
+  EXPECT_EQ(LiveCells(world()), Stamped(kGlider, 60, 50, world()));
+
+  // The built-in entries still place themselves.
+  Creatures()->setCurrentIndex(kRPentomino);
+  Click(panel().ButtonDead);
+  ClickCell(60, 50);
+  EXPECT_EQ(world().CountLiveCells(), 5);
+  EXPECT_NE(LiveCells(world()), Stamped(kGlider, 60, 50, world()));
+}
+
+TEST_F(PatternCommandsTest, OpenPatternToPlaceNamesTheEntryAfterThePatternOrTheFile) {
+  form.OpenPatternToPlace(Write("gun.rle", kGun));
+  EXPECT_EQ(Creatures()->itemText(kCreatureCount), "Gosper glider gun");
+  form.OpenPatternToPlace(Write("my glider.cells", ".O.\n..O\nOOO\n"));
+  EXPECT_EQ(Creatures()->count(), kCreatureCount + 1);
+  EXPECT_EQ(Creatures()->itemText(kCreatureCount), "my glider");
+  Click(panel().ButtonDead);
+  ClickCell(60, 50);
+  EXPECT_EQ(LiveCells(world()), Stamped(kGlider, 60, 50, world()));
+}
+
+// Bad input: a message that says what is wrong, and nothing changes.
+TEST_F(PatternCommandsTest, BadPatternsAreReportedAndChangeNothing) {
+  const std::string grid = std::to_string(world().Columns) + " \u00D7 " + std::to_string(world().Rows);
+  const struct {
+    const char* label;
+    std::string text;
+    bool paste;  // through the clipboard, else opened as the current world
+    std::string message;
+  } cases[] = {
+      {"empty clipboard", "", true, "The clipboard holds no text to paste as a pattern."},
+      {"no pattern on the clipboard", "Hello there!", true, "this is not a pattern"},
+      {"malformed RLE pasted", "x = 3, y = 3\nbo$2bo$3q%!", true, "line 2, column 10: expected a run count"},
+      {"larger than the grid pasted", "x = 500, y = 1\n500o!", true,
+       "the pattern is 500 \u00D7 1 cells; the grid is " + grid},
+      {"overflowing count opened", "x = 1, y = 1\n99999999999o!", false, "line 2, column 10: the run count is too large"},
+      {"larger than the grid opened", "#Life 1.06\n0 0\n0 400\n", false,
+       "the pattern is 1 \u00D7 401 cells; the grid is " + grid},
+      {"neither world nor pattern opened", "Hello there!", false, "holds neither world values nor a pattern"},
+  };
+  Paste(kGun);  // an earlier paste stays in place
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    Click(panel().ButtonRandom);
+    Creatures()->setCurrentIndex(kChemist);
+    const auto before = Cells(world(), world().CurrentWorld);
+    if (c.paste) {
+      Paste(c.text);
+    } else {
+      form.OpenCurrentWorld(Write("bad.rle", c.text));
+    }
+    EXPECT_NE(ProblemText().find(c.message), std::string::npos) << ProblemText();
+    CloseProblem();
+    EXPECT_EQ(Cells(world(), world().CurrentWorld), before);
+    EXPECT_EQ(Creatures()->count(), kCreatureCount + 1);
+    EXPECT_EQ(Creatures()->itemText(kCreatureCount), "Gosper glider gun");
+    EXPECT_EQ(Creatures()->currentIndex(), kChemist);
+  }
+}
+
+TEST_F(PatternCommandsTest, CopyPutsTheLiveCellsOnTheClipboardAsRle) {
+  Click(panel().ButtonDead);
+  Creatures()->setCurrentIndex(kNwGlider);
+  ClickCell(50, 40);
+  world().CurrentWorld[10][10] = 7;  // a fading cell is no part of the pattern
+  Click(panel().RadioHighLife);
+  Click(panel().ButtonStep);
+  Click(panel().ButtonStep);
+  MenuItem("CopyWorldAsRLE1")->trigger();
+  const std::string copied = QGuiApplication::clipboard()->text().toStdString();
+  EXPECT_EQ(copied, "#N Life Viewer world\n#C Generation 2\nx = 3, y = 3, rule = B36/S23\n3o$o$bo!\n");
+
+  // Pasted back, it places the same cells.
+  const std::set<Cell> live = LiveCells(world());
+  Paste(copied);
+  Click(panel().ButtonDead);
+  ClickCell(49, 40);  // the glider has moved up and left by one
+  EXPECT_EQ(LiveCells(world()), live);
+}
+
+TEST_F(PatternCommandsTest, CurrentWorldSavedAsRleWhenTheNameEndsInRle) {
+  Click(panel().ButtonDead);
+  Creatures()->setCurrentIndex(kRPentomino);
+  ClickCell(60, 60);
+  form.SaveCurrentWorld(folder.filePath("pentomino.RLE"));
+  EXPECT_EQ(Read(folder.filePath("pentomino.RLE")), "#N pentomino\n#C Generation 0\nx = 3, y = 3, rule = B3/S23\nb2o$2o$bo!\n");
+  form.SaveCurrentWorld(folder.filePath("pentomino.txt"));
+  EXPECT_EQ(Read(folder.filePath("pentomino.txt")).substr(0, 4), "0 0 ");
+
+  // Both come back through the same Open: the world text as it was, the RLE centred.
+  const auto saved = Cells(world(), world().CurrentWorld);
+  Click(panel().ButtonRandom);
+  form.OpenCurrentWorld(folder.filePath("pentomino.txt"));
+  EXPECT_EQ(Cells(world(), world().CurrentWorld), saved);
+  form.OpenCurrentWorld(folder.filePath("pentomino.RLE"));
+  EXPECT_EQ(LiveCells(world()), Stamped({".OO", "OO.", ".O."}, (world().Columns - 3) / 2, (world().Rows - 3) / 2, world()));
+  EXPECT_EQ(Problem(), nullptr) << ProblemText();
+}
+
+TEST_F(PatternCommandsTest, KeysPasteAndCopy) {
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  form.setFocus();
+  QGuiApplication::clipboard()->setText("x = 3, y = 3\nbo$2bo$3o!");
+  QTest::keyClick(&form, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(Creatures()->count(), kCreatureCount + 1);
+  Click(panel().ButtonDead);
+  QGuiApplication::clipboard()->clear();
+  form.setFocus();
+  QTest::keyClick(&form, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "#N Life Viewer world\n#C Generation 0\nx = 0, y = 0, rule = B3/S23\n!\n");
+}
+
+}  // namespace
+}  // namespace life

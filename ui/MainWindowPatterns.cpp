@@ -1,0 +1,119 @@
+// The window's pattern commands: a pattern pasted or opened to place becomes
+// one extra entry of the creature list that each left click stamps; a
+// pattern opened as the current world replaces it, centred; the world goes
+// out as RLE to the clipboard or a file.
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <string_view>
+#include <vector>
+
+#include "engine/Creatures.h"
+#include "files/PatternRule.h"
+#include "ui/FileReading.h"
+#include "ui/MainWindow.h"
+#include "ui/PatternFileIo.h"
+
+namespace life {
+
+namespace {
+
+std::vector<std::string_view> RowViews(const Pattern& pattern) {
+  return {pattern.Rows.begin(), pattern.Rows.end()};
+}
+
+}  // namespace
+
+void TForm1::AddPatternCommands() {
+  PopupMenu1->addSeparator();
+  auto add = [this](const char* name, const QString& caption, const QKeySequence& key, auto handler) {
+    auto* action = new QAction(caption, this);
+    action->setObjectName(name);
+    action->setShortcut(key);
+    action->setShortcutContext(Qt::WindowShortcut);
+    action->setShortcutVisibleInContextMenu(true);
+    addAction(action);
+    PopupMenu1->addAction(action);
+    connect(action, &QAction::triggered, this, handler);
+  };
+  add("PastePattern1", tr("Paste Pattern"), QKeySequence(Qt::CTRL | Qt::Key_V), [this] { PastePattern(); });
+  add("OpenPatternToPlace1", tr("Open Pattern to Place..."), {},
+      [this] { RunFileDialog(OpenDialog1, &TForm1::OpenPatternToPlace); });
+  add("CopyWorldAsRLE1", tr("Copy World as RLE"), QKeySequence(Qt::CTRL | Qt::Key_C), [this] { CopyWorldAsRle(); });
+}
+
+void TForm1::PastePattern() {
+  PatternLoad load = PatternFromClipboardText(QGuiApplication::clipboard()->text(), world_->Columns, world_->Rows);
+  if (!load.pattern) return ReportFileProblem(load.problem);
+  UsePatternForPlacing(std::move(*load.pattern));
+}
+
+void TForm1::OpenPatternToPlace(const QString& path) {
+  PatternLoad load = OpenPatternFile(path, world_->Columns, world_->Rows);
+  if (!load.pattern) return ReportFileProblem(load.problem);
+  UsePatternForPlacing(std::move(*load.pattern));
+}
+
+void TForm1::CopyWorldAsRle() {
+  QGuiApplication::clipboard()->setText(CurrentWorldAsRle(*world_, tr("Life Viewer world")));
+}
+
+// The sixteen built-in entries keep their indexes (the demo uses them); the
+// pattern is the seventeenth, replaced by the next one.
+void TForm1::UsePatternForPlacing(Pattern pattern) {
+  placedPattern_ = std::move(pattern);
+  const QString name = QString::fromStdString(placedPattern_->Name);
+  CreatureComboBox* list = panel_.ComboBoxCreature;
+  if (list->count() > kPlacedPatternIndex) {
+    list->setItemText(kPlacedPatternIndex, name);
+  } else {
+    list->addItem(name);
+    list->setMaxVisibleItems(list->count());
+  }
+  list->setCurrentIndex(kPlacedPatternIndex);
+  list->setEditText(name);
+  creatureIndex_ = kPlacedPatternIndex;
+}
+
+void TForm1::PlacePlacedPattern(int x, int y) {
+  if (!placedPattern_) return;
+  const std::vector<std::string_view> rows = RowViews(*placedPattern_);
+  simulation_.PlacePattern(x, y, rows);
+}
+
+bool TForm1::OpenedAsPattern(const QString& path) {
+  const FileRead read = ReadRegularFile(path, kPatternFileReadLimit);
+  if (!read.problem.isEmpty()) {
+    ReportFileProblem(read.problem);
+    return true;
+  }
+  if (StartsLikeWorldText(read.bytes)) return false;
+  if (DetectPatternFormat(std::string_view(read.bytes.constData(), static_cast<std::size_t>(read.bytes.size()))) ==
+      PatternFormat::Unknown) {
+    ReportFileProblem(tr("\"%1\" holds neither world values nor a pattern (RLE, plaintext or Life 1.06).")
+                          .arg(QDir::toNativeSeparators(path)));
+    return true;
+  }
+  const PatternLoad load = PatternFromFileBytes(read.bytes, read.cutShort, path, world_->Columns, world_->Rows);
+  if (!load.pattern) {
+    ReportFileProblem(load.problem);
+    return true;
+  }
+  const Pattern& pattern = *load.pattern;
+  switch (RecogniseRule(pattern.Rule)) {
+    case KnownRule::Conway: ShowRule(true); break;
+    case KnownRule::HighLife: ShowRule(false); break;
+    case KnownRule::Other: ReportFileProblem(UnknownRuleNote(pattern, world_->ConwayRules)); break;
+  }
+  const std::vector<std::string_view> rows = RowViews(pattern);
+  CentrePattern(*world_, rows);
+  simulation_.WorldEdited();
+  return true;
+}
+
+void TForm1::ShowRule(bool conway) {
+  world_->ConwayRules = conway;
+  (conway ? panel_.RadioConway : panel_.RadioHighLife)->setChecked(true);
+}
+
+}  // namespace life

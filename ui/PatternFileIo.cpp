@@ -1,0 +1,90 @@
+#include "ui/PatternFileIo.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <string_view>
+
+#include "files/PatternRule.h"
+#include "files/PatternWriter.h"
+#include "ui/FileReading.h"
+
+namespace life {
+
+namespace {
+
+QString Shown(const QString& path) { return QDir::toNativeSeparators(path); }
+
+QString Tr(const char* text) { return QCoreApplication::translate("PatternFileIo", text); }
+
+PatternRead ReadBytes(const QByteArray& bytes, int columns, int rows) {
+  return ReadPattern(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), columns, rows);
+}
+
+}  // namespace
+
+bool StartsLikeWorldText(const QByteArray& bytes) {
+  for (const char c : bytes) {
+    if (c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f') continue;
+    return (c >= '0' && c <= '9') || c == '-' || c == '+';
+  }
+  return true;
+}
+
+PatternLoad PatternFromFileBytes(const QByteArray& bytes, bool cutShort, const QString& path, int columns, int rows) {
+  if (cutShort) {
+    return {std::nullopt, Tr("Could not read the pattern in \"%1\": the file is larger than %2 MiB.")
+                              .arg(Shown(path))
+                              .arg(kPatternFileReadLimit / (1024 * 1024))};
+  }
+  const PatternRead read = ReadBytes(bytes, columns, rows);
+  if (!read.pattern) {
+    return {std::nullopt,
+            Tr("Could not read the pattern in \"%1\": %2.").arg(Shown(path), QString::fromStdString(read.problem))};
+  }
+  PatternLoad load{read.pattern, {}};
+  if (load.pattern->Name.empty()) load.pattern->Name = QFileInfo(path).completeBaseName().toStdString();
+  return load;
+}
+
+PatternLoad OpenPatternFile(const QString& path, int columns, int rows) {
+  const FileRead read = ReadRegularFile(path, kPatternFileReadLimit);
+  if (!read.problem.isEmpty()) return {std::nullopt, read.problem};
+  return PatternFromFileBytes(read.bytes, read.cutShort, path, columns, rows);
+}
+
+PatternLoad PatternFromClipboardText(const QString& text, int columns, int rows) {
+  if (text.trimmed().isEmpty()) return {std::nullopt, Tr("The clipboard holds no text to paste as a pattern.")};
+  const PatternRead read = ReadBytes(text.toUtf8(), columns, rows);
+  if (!read.pattern) {
+    return {std::nullopt,
+            Tr("Could not paste the clipboard's text as a pattern: %1.").arg(QString::fromStdString(read.problem))};
+  }
+  PatternLoad load{read.pattern, {}};
+  if (load.pattern->Name.empty()) load.pattern->Name = Tr("Pasted pattern").toStdString();
+  return load;
+}
+
+QString CurrentWorldAsRle(const World& world, const QString& name) {
+  return QString::fromStdString(FormatPatternRle(world.CurrentWorld, world.Columns, world.Rows, world.AliveValue(),
+                                                 name.toStdString(), world.Iterations, RuleText(world.ConwayRules)));
+}
+
+QString SaveCurrentWorldAsRle(const World& world, const QString& path, const WriteFaults& faults) {
+  const QString text = CurrentWorldAsRle(world, QFileInfo(path).completeBaseName());
+  const FileWrite written = ReplaceFile(path, text.toUtf8(), faults);
+  if (written.reason.isEmpty()) return {};
+  return Tr("Could not save the world to \"%1\": %2.").arg(Shown(path), written.reason);
+}
+
+bool IsRlePath(const QString& path) { return path.endsWith(".rle", Qt::CaseInsensitive); }
+
+QString UnknownRuleNote(const Pattern& pattern, bool conwayRules) {
+  if (pattern.Rule.empty() || RecogniseRule(pattern.Rule) != KnownRule::Other) return {};
+  return Tr("The pattern \"%1\" is written for the rule %2, which this viewer does not run; "
+            "it opens under the current rule, %3.")
+      .arg(QString::fromStdString(pattern.Name), QString::fromStdString(pattern.Rule),
+           conwayRules ? Tr("Conway's (B3/S23)") : Tr("High Life (B36/S23)"));
+}
+
+}  // namespace life

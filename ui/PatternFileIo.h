@@ -1,0 +1,45 @@
+#pragma once
+// Patterns in and out of the window: from a file the user names, from the
+// clipboard's text, and the current world written as RLE. Problems come back
+// as one sentence for the user; nothing changes the world here.
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+#include <optional>
+
+#include "engine/World.h"
+#include "files/Pattern.h"
+#include "ui/FileWriting.h"
+
+namespace life {
+
+// An RLE file of the largest grid is far smaller; the rest is room for comments.
+inline constexpr qint64 kPatternFileReadLimit = 4 * 1024 * 1024;
+
+struct PatternLoad {
+  std::optional<Pattern> pattern;  // named after the file when the text gives no name
+  QString problem;
+};
+
+// World files begin with a number (or hold nothing); patterns never do.
+bool StartsLikeWorldText(const QByteArray& bytes);
+
+// Reads a pattern that fits columns x rows from bytes read from `path`.
+PatternLoad PatternFromFileBytes(const QByteArray& bytes, bool cutShort, const QString& path, int columns, int rows);
+PatternLoad OpenPatternFile(const QString& path, int columns, int rows);
+PatternLoad PatternFromClipboardText(const QString& text, int columns, int rows);
+
+// The live cells of CurrentWorld as RLE, named `name`, with its generation and rule.
+QString CurrentWorldAsRle(const World& world, const QString& name);
+// Saves that text, named after the file.
+QString SaveCurrentWorldAsRle(const World& world, const QString& path, const WriteFaults& faults = {});
+
+// A name ending in .rle, in any case, asks for RLE when saving.
+bool IsRlePath(const QString& path);
+
+// "The pattern ... is for the rule ..." when its header names a rule the
+// viewer does not run; empty otherwise.
+QString UnknownRuleNote(const Pattern& pattern, bool conwayRules);
+
+}  // namespace life
