@@ -129,9 +129,10 @@ TEST_F(MainWindowTest, PopupMenuOffersTheCommandsInOrder) {
   ASSERT_NE(menu, nullptr);
   QStringList captions;
   for (QAction* action : menu->actions()) captions << action->objectName() + "=" + action->text();
-  EXPECT_EQ(captions, QStringList({"Run1=Run", "Step1=Step", "Stop1=Stop", "Close1=Close",
-                                   "ShowControls1=Show Controls", "HideControls1=Hide Controls",
-                                   "Rule1=Rule..."}));
+  // Entries of later commands follow after a separator.
+  EXPECT_EQ(captions.mid(0, 7), QStringList({"Run1=Run", "Step1=Step", "Stop1=Stop", "Close1=Close",
+                                             "ShowControls1=Show Controls", "HideControls1=Hide Controls",
+                                             "Rule1=Rule..."}));
 }
 
 TEST_F(MainWindowTest, StepCapturesTheInitialWorldAndInitialBringsItBack) {

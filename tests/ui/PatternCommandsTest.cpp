@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
@@ -107,8 +108,13 @@ class PatternCommandsTest : public ShownWindow {
 
 TEST_F(PatternCommandsTest, MenuEntriesFollowTheOthersAfterASeparatorWithTheirKeys) {
   const QList<QAction*> entries = form.findChild<QMenu*>("PopupMenu1")->actions();
-  ASSERT_GE(entries.size(), 4);
-  const auto tail = entries.mid(entries.size() - 4);
+  const auto paste = std::find_if(entries.begin(), entries.end(),
+                                  [](QAction* entry) { return entry->objectName() == "PastePattern1"; });
+  ASSERT_NE(paste, entries.end());
+  const qsizetype at = paste - entries.begin();
+  ASSERT_GE(at, 7);  // below the six run and panel commands
+  ASSERT_LE(at + 3, entries.size());
+  const auto tail = entries.mid(at - 1, 4);
   EXPECT_TRUE(tail[0]->isSeparator());
   const struct {
     const char* name;
