@@ -23,6 +23,15 @@ void SelectProposedName(QFileDialog* dialog) {
 
 }  // namespace
 
+QStringList OpenFileTypes() {
+  return {QObject::tr("World files (*.txt)"), QObject::tr("Patterns (*.rle *.cells *.lif *.life)"),
+          QObject::tr("All files (*)")};
+}
+
+QStringList SaveFileTypes() { return {QObject::tr("World files (*.txt)"), RleFileType()}; }
+
+QString RleFileType() { return QObject::tr("RLE pattern (*.rle)"); }
+
 FileDialogs::FileDialogs(QWidget* window) : window_(window) {}
 
 void FileDialogs::AskToOpen(Command command) { Ask(open_, &FileDialogs::BuildOpenDialog, std::move(command)); }
@@ -35,6 +44,7 @@ QFileDialog* FileDialogs::BuildOpenDialog() const {
   dialog->setObjectName("OpenDialog1");
   dialog->setAcceptMode(QFileDialog::AcceptOpen);
   dialog->setFileMode(QFileDialog::ExistingFile);
+  dialog->setNameFilters(OpenFileTypes());
   return dialog;
 }
 
@@ -44,6 +54,7 @@ QFileDialog* FileDialogs::BuildSaveDialog() const {
   dialog->setAcceptMode(QFileDialog::AcceptSave);
   // Saving onto an existing file replaces it without asking.
   dialog->setOption(QFileDialog::DontConfirmOverwrite);
+  dialog->setNameFilters(SaveFileTypes());
   return dialog;
 }
 

@@ -8,12 +8,20 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QFileDialog;
 class QWidget;
 
 namespace life {
+
+// The file types the dialogs offer, world files first and chosen at first.
+// What a file holds is told from its content, so on opening the types only
+// sort the listing; on saving the RLE type writes a pattern.
+QStringList OpenFileTypes();
+QStringList SaveFileTypes();
+QString RleFileType();
 
 struct ChosenFile {
   QString path;

@@ -253,7 +253,10 @@ void TForm1::BindFileButtons() {
     });
   };
   ask(panel_.ButtonOpenCurrentWorld, false, &TForm1::OpenCurrentWorld);
-  ask(panel_.ButtonSaveCurrentWorld, true, &TForm1::SaveCurrentWorld);
+  // The current world's save writes RLE when that type is chosen, under a name ending in .rle.
+  connect(panel_.ButtonSaveCurrentWorld, &QPushButton::clicked, this, [this] {
+    fileDialogs_.AskToSave([this](const ChosenFile& file) { SaveCurrentWorld(SavePathForType(file)); });
+  });
   ask(panel_.ButtonOpenBeginning, false, &TForm1::OpenBeginningWorld);
   ask(panel_.ButtonSaveBeginning, true, &TForm1::SaveBeginningWorld);
 }

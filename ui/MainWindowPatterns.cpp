@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/Creatures.h"
-#include "files/PatternRule.h"
+#include "engine/Rule.h"
 #include "ui/FileReading.h"
 #include "ui/MainWindow.h"
 #include "ui/PatternFileIo.h"
@@ -38,7 +38,7 @@ void TForm1::AddPatternCommands() {
   };
   add("PastePattern1", tr("Paste Pattern"), QKeySequence(Qt::CTRL | Qt::Key_V), [this] { PastePattern(); });
   add("OpenPatternToPlace1", tr("Open Pattern to Place..."), {},
-      [this] { RunFileDialog(OpenDialog1, &TForm1::OpenPatternToPlace); });
+      [this] { fileDialogs_.AskToOpen([this](const ChosenFile& file) { OpenPatternToPlace(file.path); }); });
   add("CopyWorldAsRLE1", tr("Copy World as RLE"), QKeySequence(Qt::CTRL | Qt::Key_C), [this] { CopyWorldAsRle(); });
 }
 
@@ -100,10 +100,13 @@ bool TForm1::OpenedAsPattern(const QString& path) {
     return true;
   }
   const Pattern& pattern = *load.pattern;
-  switch (RecogniseRule(pattern.Rule)) {
-    case KnownRule::Conway: ShowRule(true); break;
-    case KnownRule::HighLife: ShowRule(false); break;
-    case KnownRule::Other: ReportFileProblem(UnknownRuleNote(pattern, world_->ConwayRules)); break;
+  if (!pattern.Rule.empty()) {
+    const RuleReading reading = ReadRule(pattern.Rule);
+    if (reading.ok()) {
+      ShowRule(reading.rule);
+    } else {
+      ReportFileProblem(UnreadableRuleNote(pattern, world_->ConwayRules.rule));
+    }
   }
   const std::vector<std::string_view> rows = RowViews(pattern);
   CentrePattern(*world_, rows);
@@ -111,9 +114,14 @@ bool TForm1::OpenedAsPattern(const QString& path) {
   return true;
 }
 
-void TForm1::ShowRule(bool conway) {
-  world_->ConwayRules = conway;
-  (conway ? panel_.RadioConway : panel_.RadioHighLife)->setChecked(true);
+// The rule buttons show Conway's and HighLife; under any other rule neither is checked.
+void TForm1::ShowRule(const Rule& rule) {
+  world_->ConwayRules.rule = rule;
+  QButtonGroup* buttons = panel_.Rules;
+  buttons->setExclusive(false);
+  panel_.RadioConway->setChecked(rule == kConwayRule);
+  panel_.RadioHighLife->setChecked(rule == kHighLifeRule);
+  buttons->setExclusive(true);
 }
 
 }  // namespace life

@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <string_view>
 
-#include "files/PatternRule.h"
+#include "engine/Rule.h"
 #include "files/PatternWriter.h"
 #include "ui/FileReading.h"
 
@@ -67,7 +67,7 @@ PatternLoad PatternFromClipboardText(const QString& text, int columns, int rows)
 
 QString CurrentWorldAsRle(const World& world, const QString& name) {
   return QString::fromStdString(FormatPatternRle(world.CurrentWorld, world.Columns, world.Rows, world.AliveValue(),
-                                                 name.toStdString(), world.Iterations, RuleText(world.ConwayRules)));
+                                                 name.toStdString(), world.Iterations, RuleString(world.ConwayRules.rule)));
 }
 
 QString SaveCurrentWorldAsRle(const World& world, const QString& path, const WriteFaults& faults) {
@@ -79,12 +79,14 @@ QString SaveCurrentWorldAsRle(const World& world, const QString& path, const Wri
 
 bool IsRlePath(const QString& path) { return path.endsWith(".rle", Qt::CaseInsensitive); }
 
-QString UnknownRuleNote(const Pattern& pattern, bool conwayRules) {
-  if (pattern.Rule.empty() || RecogniseRule(pattern.Rule) != KnownRule::Other) return {};
-  return Tr("The pattern \"%1\" is written for the rule %2, which this viewer does not run; "
-            "it opens under the current rule, %3.")
-      .arg(QString::fromStdString(pattern.Name), QString::fromStdString(pattern.Rule),
-           conwayRules ? Tr("Conway's (B3/S23)") : Tr("High Life (B36/S23)"));
+QString SavePathForType(const ChosenFile& file) {
+  return file.nameFilter == RleFileType() && !IsRlePath(file.path) ? file.path + ".rle" : file.path;
+}
+
+QString UnreadableRuleNote(const Pattern& pattern, const Rule& current) {
+  return Tr("The rule \"%1\" of the pattern \"%2\" could not be read; it opens under the current rule, %3.")
+      .arg(QString::fromStdString(pattern.Rule), QString::fromStdString(pattern.Name),
+           QString::fromStdString(RuleString(current)));
 }
 
 }  // namespace life

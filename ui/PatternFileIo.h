@@ -10,6 +10,7 @@
 
 #include "engine/World.h"
 #include "files/Pattern.h"
+#include "ui/FileDialogs.h"
 #include "ui/FileWriting.h"
 
 namespace life {
@@ -37,9 +38,10 @@ QString SaveCurrentWorldAsRle(const World& world, const QString& path, const Wri
 
 // A name ending in .rle, in any case, asks for RLE when saving.
 bool IsRlePath(const QString& path);
+// The chosen name, with .rle added when the RLE type was chosen without it.
+QString SavePathForType(const ChosenFile& file);
 
-// "The pattern ... is for the rule ..." when its header names a rule the
-// viewer does not run; empty otherwise.
-QString UnknownRuleNote(const Pattern& pattern, bool conwayRules);
+// Why a pattern opens under the current rule: its header's rule could not be read.
+QString UnreadableRuleNote(const Pattern& pattern, const Rule& current);
 
 }  // namespace life

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "files/PatternRule.h"
 #include "files/PatternWriter.h"
 
 namespace life {
@@ -170,23 +169,6 @@ TEST(ReadPattern, RefusesAPatternLargerThanTheGrid) {
   }
   // Exactly the grid's size fits.
   EXPECT_TRUE(ReadPattern("x = 192, y = 108\n192o107$192o!", 192, 108).pattern);
-}
-
-TEST(RecogniseRule, KnowsConwayAndHighLifeInTheirUsualSpellings) {
-  const struct {
-    const char* text;
-    KnownRule rule;
-  } cases[] = {
-      {"B3/S23", KnownRule::Conway},       {"b3/s23", KnownRule::Conway},     {"S23/B3", KnownRule::Conway},
-      {"23/3", KnownRule::Conway},         {" B3 / S32 ", KnownRule::Conway}, {"B36/S23", KnownRule::HighLife},
-      {"23/36", KnownRule::HighLife},      {"B63/S23", KnownRule::HighLife},  {"B3/S236", KnownRule::Other},
-      {"B36/S23:T10,10", KnownRule::Other}, {"Generations", KnownRule::Other}, {"", KnownRule::Other},
-      {"B9/S23", KnownRule::Other},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.text);
-    EXPECT_EQ(RecogniseRule(c.text), c.rule);
-  }
 }
 
 // A layer holding the given picture at (left, top) on a dead ground.

@@ -5,6 +5,8 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
@@ -19,6 +21,7 @@
 #include <vector>
 
 #include "engine/Creatures.h"
+#include "engine/Rule.h"
 #include "tests/ui/LayerCells.h"
 #include "tests/ui/ScreenCells.h"
 #include "tests/ui/ShownWindow.h"
@@ -138,14 +141,15 @@ TEST_F(PatternCommandsTest, OpenedPatternReplacesTheCurrentWorldCentred) {
   const struct {
     const char* file;
     std::string text;
-    bool conwayAfter;   // starting from Conway's rule
+    Rule ruleAfter;  // starting from Conway's rule
     bool ruleMessage;
   } cases[] = {
-      {"glider.rle", "#N Glider\nx = 3, y = 3, rule = B36/S23\nbo$2bo$3o!\n", false, false},
-      {"glider-conway.rle", "x = 3, y = 3, rule = b3/s23\r\nbo$2bo$3o!\r\n", true, false},
-      {"glider-other.rle", "x = 3, y = 3, rule = B2/S\nbo$2bo$3o!\n", true, true},
-      {"glider.cells", "!Name: Glider\n.O.\n..O\nOOO\n", true, false},
-      {"glider.lif", "#Life 1.06\n0 -1\n1 0\n-1 1\n0 1\n1 1\n", true, false},
+      {"glider.rle", "#N Glider\nx = 3, y = 3, rule = B36/S23\nbo$2bo$3o!\n", kHighLifeRule, false},
+      {"glider-conway.rle", "x = 3, y = 3, rule = b3/s23\r\nbo$2bo$3o!\r\n", kConwayRule, false},
+      {"glider-other.rle", "x = 3, y = 3, rule = B36/S245\nbo$2bo$3o!\n", ReadRule("B36/S245").rule, false},
+      {"glider-unreadable.rle", "x = 3, y = 3, rule = 23/3/8\nbo$2bo$3o!\n", kConwayRule, true},
+      {"glider.cells", "!Name: Glider\n.O.\n..O\nOOO\n", kConwayRule, false},
+      {"glider.lif", "#Life 1.06\n0 -1\n1 0\n-1 1\n0 1\n1 1\n", kConwayRule, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
@@ -165,12 +169,13 @@ TEST_F(PatternCommandsTest, OpenedPatternReplacesTheCurrentWorldCentred) {
     EXPECT_EQ(panel().EditPop->text(), "5");
     EXPECT_EQ(Cells(world(), world().BeginningWorld), beginning);
     EXPECT_EQ(Cells(world(), world().NextWorld), next);
-    EXPECT_EQ(world().ConwayRules, c.conwayAfter);
-    EXPECT_EQ(panel().RadioConway->isChecked(), c.conwayAfter);
-    EXPECT_EQ(panel().RadioHighLife->isChecked(), !c.conwayAfter);
+    EXPECT_EQ(RuleString(world().ConwayRules.rule), RuleString(c.ruleAfter));
+    EXPECT_EQ(panel().RadioConway->isChecked(), c.ruleAfter == kConwayRule);
+    EXPECT_EQ(panel().RadioHighLife->isChecked(), c.ruleAfter == kHighLifeRule);
     EXPECT_EQ(Problem() != nullptr, c.ruleMessage) << ProblemText();
     if (c.ruleMessage) {
-      EXPECT_NE(ProblemText().find("B2/S"), std::string::npos) << ProblemText();
+      EXPECT_NE(ProblemText().find("\"23/3/8\" of the pattern \"glider-unreadable\" could not be read"), std::string::npos)
+          << ProblemText();
     }
     CloseProblem();
     EXPECT_TRUE(ScreenShowsWorld(form));
@@ -335,6 +340,38 @@ TEST_F(PatternCommandsTest, KeysPasteAndCopy) {
   form.setFocus();
   QTest::keyClick(&form, Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "#N Life Viewer world\n#C Generation 0\nx = 0, y = 0, rule = B3/S23\n!\n");
+}
+
+}  // namespace
+}  // namespace life
+
+namespace life {
+namespace {
+
+// The real dialogs: the open dialog lists patterns as a file type, and the
+// save dialog's RLE type writes a pattern under a name it completes.
+TEST_F(PatternCommandsTest, SaveDialogsRleTypeWritesAPatternNamedDotRle) {
+  Click(panel().ButtonOpenCurrentWorld);
+  auto* open = form.findChild<QFileDialog*>("OpenDialog1");
+  ASSERT_NE(open, nullptr);
+  EXPECT_EQ(open->nameFilters(), QStringList({"World files (*.txt)", "Patterns (*.rle *.cells *.lif *.life)",
+                                              "All files (*)"}));
+  QTest::keyClick(open, Qt::Key_Escape);
+
+  Click(panel().ButtonDead);
+  Creatures()->setCurrentIndex(kRPentomino);
+  ClickCell(60, 60);
+  Click(panel().ButtonSaveCurrentWorld);
+  auto* save = form.findChild<QFileDialog*>("SaveDialog1");
+  ASSERT_NE(save, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(save));
+  EXPECT_EQ(save->nameFilters(), QStringList({"World files (*.txt)", "RLE pattern (*.rle)"}));
+  save->selectNameFilter("RLE pattern (*.rle)");
+  auto* name = save->findChild<QLineEdit*>("fileNameEdit");
+  ASSERT_NE(name, nullptr);
+  QTest::keyClicks(name, folder.filePath("pentomino"));
+  QTest::keyClick(name, Qt::Key_Return);
+  EXPECT_EQ(Read(folder.filePath("pentomino.rle")), "#N pentomino\n#C Generation 0\nx = 3, y = 3, rule = B3/S23\nb2o$2o$bo!\n");
 }
 
 }  // namespace
