@@ -87,7 +87,6 @@ class TForm1 : public QWidget, public SimulationView {
   void PlacePlacedPattern(int x, int y);
   // Opens a pattern file as the current world; false when it is a world file.
   bool OpenedAsPattern(const QString& path);
-  void ShowRule(const Rule& rule);
 
   std::unique_ptr<World> world_;
   RandomSource random_;

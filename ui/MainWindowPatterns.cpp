@@ -103,7 +103,7 @@ bool TForm1::OpenedAsPattern(const QString& path) {
   if (!pattern.Rule.empty()) {
     const RuleReading reading = ReadRule(pattern.Rule);
     if (reading.ok()) {
-      ShowRule(reading.rule);
+      ChangeRule(reading.rule);
     } else {
       ReportFileProblem(UnreadableRuleNote(pattern, world_->ConwayRules.rule));
     }
@@ -112,16 +112,6 @@ bool TForm1::OpenedAsPattern(const QString& path) {
   CentrePattern(*world_, rows);
   simulation_.WorldEdited();
   return true;
-}
-
-// The rule buttons show Conway's and HighLife; under any other rule neither is checked.
-void TForm1::ShowRule(const Rule& rule) {
-  world_->ConwayRules.rule = rule;
-  QButtonGroup* buttons = panel_.Rules;
-  buttons->setExclusive(false);
-  panel_.RadioConway->setChecked(rule == kConwayRule);
-  panel_.RadioHighLife->setChecked(rule == kHighLifeRule);
-  buttons->setExclusive(true);
 }
 
 }  // namespace life
