@@ -35,6 +35,8 @@ struct Observed {
 };
 
 class ControlWiringTest;
+struct WiringRow;
+void PrintTo(const WiringRow& row, std::ostream* out);
 
 struct WiringRow {
   const char* control;
@@ -42,6 +44,8 @@ struct WiringRow {
   // Checks the effect; `before` was observed just before `operate`.
   std::function<void(ControlWiringTest&, const Observed& before, const Observed& after)> expect;
 };
+
+void PrintTo(const WiringRow& row, std::ostream* out) { *out << row.control; }
 
 class ControlWiringTest : public ShownWindow, public ::testing::WithParamInterface<WiringRow> {
  public:
