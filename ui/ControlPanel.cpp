@@ -1,5 +1,6 @@
 #include "ui/ControlPanel.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 
 #include "ui/ControlTips.h"
@@ -87,6 +88,7 @@ ControlPanel::ControlPanel(QWidget* window) {
   BuildRulesAndAutoRun();
   SetTabOrder();
   AddControlTips(*this);
+  KeepClicksFromTakingFocus();
 }
 
 void ControlPanel::BuildRunControls() {
@@ -192,6 +194,15 @@ void ControlPanel::SetTabOrder() {
                               ButtonRun, ButtonStop, ButtonClose, EditIterations, ButtonStep,
                               TrackBar1, TrackBarTail, ComboBoxCreature, EditPop, CheckBoxAutoRun};
   for (qsizetype i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void ControlPanel::KeepClicksFromTakingFocus() {
+  // A clicked button that kept the focus would be pressed again by Space or
+  // Enter; buttons are still reached with Tab. Edit boxes, sliders and the
+  // creature list keep the focus a click gives them, for their own keys.
+  for (QAbstractButton* button : GroupBoxControls->findChildren<QAbstractButton*>()) {
+    button->setFocusPolicy(Qt::TabFocus);
+  }
 }
 
 }  // namespace life

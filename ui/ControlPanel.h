@@ -64,6 +64,7 @@ struct ControlPanel {
   void BuildResetAndFileGroups();
   void BuildRulesAndAutoRun();
   void SetTabOrder();
+  void KeepClicksFromTakingFocus();
 };
 
 }  // namespace life

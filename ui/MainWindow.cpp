@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QScreen>
 
+#include "ui/Commands.h"
+#include "ui/KeyOverview.h"
 #include "ui/MonitorSizing.h"
 #include "ui/PatternFileIo.h"
 #include "ui/WorldFileIo.h"
@@ -32,6 +34,9 @@ TForm1::TForm1()
   palette.setColor(QPalette::Window, Qt::black);
   setPalette(palette);
   setAutoFillBackground(true);
+  // A click on the world (or on a panel button) gives the keyboard to the
+  // window, so the command keys work and no button is pressed again by them.
+  setFocusPolicy(Qt::ClickFocus);
   QFont font = QApplication::font();
   font.setPointSize(8);
   setFont(font);
@@ -43,6 +48,7 @@ TForm1::TForm1()
   Timer1->setObjectName("Timer1");
   Timer1->setInterval(kAutoRunFirstInterval);
 
+  BuildCommands();
   BuildPopupMenu();
   BindControls();
   BindFileButtons();
@@ -52,35 +58,91 @@ TForm1::TForm1()
 
 TForm1::~TForm1() = default;
 
+void TForm1::BuildCommands() {
+  ControlPanel& p = panel_;
+  Run1 = AddCommand(this, "Run1", "Run", {Qt::Key_Space}, [this] { simulation_.Run(); });
+  Step1 = AddCommand(this, "Step1", "Step", {Qt::Key_Return, Qt::Key_Enter, Qt::Key_N},
+                     [this] { simulation_.Step(); });
+  Stop1 = AddCommand(this, "Stop1", "Stop", {Qt::Key_Space}, [this] { simulation_.Stop(); });
+  Close1 = AddCommand(this, "Close1", "Close", {Qt::Key_Escape, QKeySequence(Qt::CTRL | Qt::Key_Q)}, [this] { close(); });
+  ShowControls1 = AddCommand(this, "ShowControls1", "Show Controls", {Qt::Key_H}, [this] { ShowControls(true); });
+  HideControls1 = AddCommand(this, "HideControls1", "Hide Controls", {Qt::Key_H}, [this] { ShowControls(false); });
+  LendToggleKeys();
+  connect(p.ButtonRun, &QPushButton::clicked, Run1, &QAction::trigger);
+  connect(p.ButtonStep, &QPushButton::clicked, Step1, &QAction::trigger);
+  connect(p.ButtonStop, &QPushButton::clicked, Stop1, &QAction::trigger);
+  connect(p.ButtonClose, &QPushButton::clicked, Close1, &QAction::trigger);
+
+  auto reset = [this, &p](const char* name, const char* caption, Qt::Key key, ResetKind kind, QPushButton* button) {
+    QAction* action = AddCommand(this, name, caption, {key}, [this, kind] { simulation_.Reset(kind); });
+    connect(button, &QPushButton::clicked, action, &QAction::trigger);
+  };
+  reset("Random1", "Random World", Qt::Key_R, ResetKind::Random, p.ButtonRandom);
+  reset("Dead1", "Dead World", Qt::Key_D, ResetKind::Dead, p.ButtonDead);
+  reset("Initial1", "Initial World", Qt::Key_I, ResetKind::Initial, p.ButtonRecallBeginningWorld);
+
+  // Keys for the remaining controls act through the control itself, so its
+  // own handling runs exactly as for the mouse.
+  auto click = [this](const char* name, const char* caption, const QKeySequence& key, QAbstractButton* button) {
+    AddCommand(this, name, caption, {key}, [button] { button->click(); });
+  };
+  click("Conways1", "Conway's Rules", Qt::Key_C, p.RadioConway);
+  click("HighLife1", "High Life Rules", Qt::Key_L, p.RadioHighLife);
+  click("AutoRun1", "Auto Run On / Off", Qt::Key_A, p.CheckBoxAutoRun);
+  click("OpenCurrentWorld1", "Open Current World...", QKeySequence(Qt::CTRL | Qt::Key_O), p.ButtonOpenCurrentWorld);
+  click("SaveCurrentWorld1", "Save Current World...", QKeySequence(Qt::CTRL | Qt::Key_S), p.ButtonSaveCurrentWorld);
+  click("OpenInitialWorld1", "Open Initial World...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O),
+        p.ButtonOpenBeginning);
+  click("SaveInitialWorld1", "Save Initial World...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+        p.ButtonSaveBeginning);
+
+  // A slider step as the slider's own keys make it: its action handlers run.
+  auto nudge = [this](const char* name, const char* caption, const QList<QKeySequence>& keys, QSlider* slider,
+                      QAbstractSlider::SliderAction step) {
+    AddCommand(this, name, caption, keys, [slider, step] {
+      // Hidden by a run, the tail slider is out of reach, as for the mouse.
+      if (!slider->isHidden()) slider->triggerAction(step);
+    });
+  };
+  nudge("ShorterTail1", "Shorter Tail", {Qt::Key_BracketLeft}, p.TrackBarTail, QAbstractSlider::SliderSingleStepSub);
+  nudge("LongerTail1", "Longer Tail", {Qt::Key_BracketRight}, p.TrackBarTail, QAbstractSlider::SliderSingleStepAdd);
+  // The speed slider sets a pause: further right is slower.
+  nudge("Slower1", "Slower", {Qt::Key_Minus}, p.TrackBar1, QAbstractSlider::SliderSingleStepAdd);
+  nudge("Faster1", "Faster", {Qt::Key_Plus, Qt::Key_Equal}, p.TrackBar1, QAbstractSlider::SliderSingleStepSub);
+
+  AddCommand(this, "Keys1", "Keyboard Shortcuts", {Qt::Key_F1, Qt::Key_Question}, [this] { ShowKeyOverview(this); });
+}
+
 void TForm1::BuildPopupMenu() {
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName("PopupMenu1");
-  auto add = [this](const char* name, const char* caption, auto handler) {
-    QAction* action = PopupMenu1->addAction(caption);
-    action->setObjectName(name);
-    connect(action, &QAction::triggered, this, handler);
-  };
-  add("Run1", "Run", [this] { simulation_.Run(); });
-  add("Step1", "Step", [this] { simulation_.Step(); });
-  add("Stop1", "Stop", [this] { simulation_.Stop(); });
-  add("Close1", "Close", [this] { close(); });
-  add("ShowControls1", "Show Controls", [this] { panel_.GroupBoxControls->show(); });
-  add("HideControls1", "Hide Controls", [this] { panel_.GroupBoxControls->hide(); });
-  add("Rule1", "Rule...", [this] { OpenRuleDialog(); });
+  PopupMenu1->addActions({Run1, Step1, Stop1, Close1, ShowControls1, HideControls1});
+  PopupMenu1->addAction(AddCommand(this, "Rule1", "Rule...", {}, [this] { OpenRuleDialog(); }));
   AddPatternCommands();
+}
+
+void TForm1::ShowControls(bool visible) {
+  panel_.GroupBoxControls->setVisible(visible);
+  LendToggleKeys();
+}
+
+// Space runs when stopped and stops when running; H hides the panel when it
+// shows and shows it when hidden. The key sits on the entry it triggers now.
+void TForm1::LendToggleKeys() {
+  if (simulation_.Running()) {
+    LendKeys(Stop1, Run1);
+  } else {
+    LendKeys(Run1, Stop1);
+  }
+  if (panel_.GroupBoxControls->isHidden()) {
+    LendKeys(ShowControls1, HideControls1);
+  } else {
+    LendKeys(HideControls1, ShowControls1);
+  }
 }
 
 void TForm1::BindControls() {
   ControlPanel& p = panel_;
-  connect(p.ButtonRun, &QPushButton::clicked, this, [this] { simulation_.Run(); });
-  connect(p.ButtonStep, &QPushButton::clicked, this, [this] { simulation_.Step(); });
-  connect(p.ButtonStop, &QPushButton::clicked, this, [this] { simulation_.Stop(); });
-  connect(p.ButtonClose, &QPushButton::clicked, this, [this] { close(); });
-  connect(p.ButtonRandom, &QPushButton::clicked, this, [this] { simulation_.Reset(ResetKind::Random); });
-  connect(p.ButtonDead, &QPushButton::clicked, this, [this] { simulation_.Reset(ResetKind::Dead); });
-  connect(p.ButtonRecallBeginningWorld, &QPushButton::clicked, this,
-          [this] { simulation_.Reset(ResetKind::Initial); });
-
   // Sliders report every step of a user's interaction, also one that leaves
   // the position where it was (a click on the tail slider still clears the
   // fading cells); the program's own moves go through MoveTailSlider.
@@ -135,6 +197,7 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::FormShow() {
+  setFocus();
   SizeFromMonitor();
   random_.SeedRandom();
   simulation_.Reset(ResetKind::Random);
@@ -216,6 +279,7 @@ void TForm1::DrawChanges() {
 
 void TForm1::PresentNow() {
   if (simulation_.Closed()) return;
+  LendToggleKeys();
   // NextWorld holds the newest generation, before its commit and after it.
   if (generationPending_) worldImage_.Draw(*world_, world_->NextWorld);
   generationPending_ = false;
@@ -226,6 +290,7 @@ void TForm1::PresentNow() {
 }
 
 void TForm1::ProcessEvents() {
+  LendToggleKeys();
   if (countersDue_) WriteCounters();
   QCoreApplication::processEvents();
 }

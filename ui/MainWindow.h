@@ -74,7 +74,10 @@ class TForm1 : public QWidget, public SimulationView {
  private:
   void FormShow();
   void SizeFromMonitor();
+  void BuildCommands();
   void BuildPopupMenu();
+  void ShowControls(bool visible);
+  void LendToggleKeys();
   void BindControls();
   void BindFileButtons();
   void PaintBox1MouseDown(QPoint cell);
@@ -96,6 +99,12 @@ class TForm1 : public QWidget, public SimulationView {
   PaintBox* PaintBox1;
   ControlPanel panel_;
   QMenu* PopupMenu1;
+  QAction* Run1;
+  QAction* Step1;
+  QAction* Stop1;
+  QAction* Close1;
+  QAction* ShowControls1;
+  QAction* HideControls1;
   QTimer* Timer1;
   FileDialogs fileDialogs_{this};
   RuleDialog* ruleDialog_ = nullptr;  // made on first use

@@ -1,0 +1,19 @@
+#pragma once
+// The list of every command key, shown on request (F1 or ?), built from the
+// window's actions so a new command appears in it without further work.
+
+#include <QList>
+#include <QString>
+
+class QAction;
+class QWidget;
+
+namespace life {
+
+// One row per command that has keys: the keys, then the caption.
+QString KeyOverviewText(const QList<QAction*>& actions);
+
+// Shows the overview over `window` without stopping a run.
+void ShowKeyOverview(QWidget* window);
+
+}  // namespace life
