@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <string_view>
 #include <vector>
 
@@ -72,6 +73,7 @@ void TForm1::UsePatternForPlacing(Pattern pattern) {
   }
   list->setCurrentIndex(kPlacedPatternIndex);
   list->setEditText(name);
+  list->lineEdit()->setCursorPosition(0);  // the name shown from its start, as for the other entries
   creatureIndex_ = kPlacedPatternIndex;
 }
 

@@ -194,6 +194,7 @@ TEST_F(PatternCommandsTest, PastedPatternIsOneMoreCreaturePlacedByEachClickWithW
   EXPECT_EQ(Creatures()->itemText(kCreatureCount), "Gosper glider gun");
   EXPECT_EQ(Creatures()->currentIndex(), kCreatureCount);
   EXPECT_EQ(Creatures()->currentText(), "Gosper glider gun");
+  EXPECT_EQ(Creatures()->lineEdit()->cursorPosition(), 0);  // a long name shows from its start
   EXPECT_EQ(form.CreatureIndex(), kCreatureCount);
   EXPECT_EQ(world().CountLiveCells(), 0);  // pasting alone places nothing
 
