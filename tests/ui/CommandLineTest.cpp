@@ -1,0 +1,76 @@
+// The command line read as a pure function: argument lists in, start
+// settings or a message with an exit status out.
+
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/CommandLine.h"
+
+namespace life {
+namespace {
+
+struct Accepted {
+  QStringList arguments;
+  QString file;
+  bool autoRun;
+  std::optional<int> speed, tail, screen;
+};
+
+TEST(CommandLineTest, AcceptedArgumentsBecomeStartSettings) {
+  for (const Accepted& c : std::vector<Accepted>{
+           {{}, "", false, {}, {}, {}},
+           {{"glider.txt"}, "glider.txt", false, {}, {}, {}},
+           {{"--autorun", "--speed", "40", "--tail", "80"}, "", true, 40, 80, {}},
+           {{"--speed=0", "--tail=100", "--screen", "1"}, "", false, 0, 100, 1},
+           {{"--tail", "0", "--speed", "100", "world with spaces.txt"}, "world with spaces.txt", false, 100, 0, {}},
+           {{"--", "--autorun"}, "--autorun", false, {}, {}, {}},
+       }) {
+    const CommandLine result = ParseCommandLine(QStringList{"lifeviewer"} + c.arguments);
+    const std::string label = c.arguments.join(' ').toStdString();
+    EXPECT_FALSE(result.exitStatus) << label << ": " << result.message.toStdString();
+    EXPECT_EQ(result.options.file, c.file) << label;
+    EXPECT_EQ(result.options.autoRun, c.autoRun) << label;
+    EXPECT_EQ(result.options.speed, c.speed) << label;
+    EXPECT_EQ(result.options.tail, c.tail) << label;
+    EXPECT_EQ(result.options.screen, c.screen) << label;
+  }
+}
+
+struct Finished {
+  QStringList arguments;
+  int status;
+  QString saying;  // a part of the message
+};
+
+TEST(CommandLineTest, HelpVersionAndMistakesEndWithAMessageAndStatus) {
+  for (const Finished& c : std::vector<Finished>{
+           {{"--help"}, 0, "Usage: lifeviewer [options] [file]"},
+           {{"-h"}, 0, "--autorun"},
+           {{"--help", "--tail", "500"}, 0, "--screen <n>"},
+           {{"--version"}, 0, "lifeviewer " LIFEVIEWER_VERSION "\n"},
+           {{"--tail", "101"}, 2, "--tail takes a whole number from 0 to 100, not '101'"},
+           {{"--tail", "-1"}, 2, "--tail takes a whole number from 0 to 100, not '-1'"},
+           {{"--speed", "fast"}, 2, "--speed takes a whole number from 0 to 100, not 'fast'"},
+           {{"--speed", "4.5"}, 2, "not '4.5'"},
+           {{"--screen", "-2"}, 2, "--screen takes a whole number of 0 or more, not '-2'"},
+           {{"--tail"}, 2, "Missing value after '--tail'"},
+           {{"--fullscreen"}, 2, "Unknown option 'fullscreen'"},
+           {{"-platform", "xcb"}, 2, "Unknown options"},
+           {{"one.txt", "two.txt"}, 2, "only one file"},
+       }) {
+    const CommandLine result = ParseCommandLine(QStringList{"lifeviewer"} + c.arguments);
+    const std::string label = c.arguments.join(' ').toStdString();
+    ASSERT_TRUE(result.exitStatus) << label;
+    EXPECT_EQ(*result.exitStatus, c.status) << label;
+    EXPECT_TRUE(result.message.contains(c.saying)) << label << " said: " << result.message.toStdString();
+    if (c.status != 0) {
+      EXPECT_TRUE(result.message.startsWith("lifeviewer: ")) << label;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace life

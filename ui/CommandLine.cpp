@@ -1,0 +1,85 @@
+#include "ui/CommandLine.h"
+
+#include <QCommandLineParser>
+#include <limits>
+
+namespace life {
+
+namespace {
+
+constexpr int kUsageError = 2;
+constexpr int kNoLimit = std::numeric_limits<int>::max();
+
+CommandLine Finish(int status, const QString& message) {
+  CommandLine result;
+  result.exitStatus = status;
+  result.message = message;
+  return result;
+}
+
+CommandLine Mistake(const QString& message) {
+  return Finish(kUsageError, "lifeviewer: " + message + "\nTry 'lifeviewer --help' for more information.\n");
+}
+
+// A whole number in [low, high], or nothing.
+std::optional<int> NumberIn(const QString& text, int low, int high) {
+  bool ok = false;
+  const int value = text.toInt(&ok);
+  if (!ok || value < low || value > high) return std::nullopt;
+  return value;
+}
+
+// The parser's help names the program as it was started; this names it plainly.
+QString HelpText(const QCommandLineParser& parser) {
+  QString text = parser.helpText();
+  const qsizetype endOfUsage = text.indexOf('\n');
+  return "Usage: lifeviewer [options] [file]" + text.mid(endOfUsage);
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(const QStringList& arguments) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(
+      "A full-screen viewer for Conway's Life and HighLife with a fading rainbow tail.\n"
+      "Press F1 in the window for its keys; Esc or Ctrl+Q quits.");
+  const QCommandLineOption help({"h", "help"}, "Show this help and exit.");
+  const QCommandLineOption version("version", "Show the version and exit.");
+  const QCommandLineOption autoRun("autorun", "Start with Auto Run ticked.");
+  const QCommandLineOption speed("speed", "Pause after each generation, 0 to 100 ms (default 0).", "ms");
+  const QCommandLineOption tail("tail", "Tail length, 0 to 100 generations (default 50).", "n");
+  const QCommandLineOption screen("screen", "Fill monitor n, counted from 0 (default: the primary monitor).", "n");
+  parser.addOptions({help, version, autoRun, speed, tail, screen});
+  parser.addPositionalArgument("file", "A world file to open after start-up.", "[file]");
+
+  if (!parser.parse(arguments)) return Mistake(parser.errorText());
+  if (parser.isSet(help)) return Finish(0, HelpText(parser));
+  if (parser.isSet(version)) return Finish(0, QString("lifeviewer %1\n").arg(LIFEVIEWER_VERSION));
+
+  CommandLine result;
+  StartOptions& options = result.options;
+  const QStringList files = parser.positionalArguments();
+  if (files.size() > 1) return Mistake("only one file can be opened at start, got " + QString::number(files.size()));
+  if (!files.isEmpty()) options.file = files.first();
+  options.autoRun = parser.isSet(autoRun);
+  struct Ranged {
+    const QCommandLineOption& option;
+    std::optional<int>& value;
+    int low, high;
+  };
+  for (const Ranged& ranged : {Ranged{speed, options.speed, 0, 100}, Ranged{tail, options.tail, 0, 100},
+                               Ranged{screen, options.screen, 0, kNoLimit}}) {
+    if (!parser.isSet(ranged.option)) continue;
+    const QString name = ranged.option.names().first();
+    const QString text = parser.value(ranged.option);
+    ranged.value = NumberIn(text, ranged.low, ranged.high);
+    if (!ranged.value) {
+      const QString range = ranged.high == kNoLimit ? QString("of %1 or more").arg(ranged.low)
+                                                    : QString("from %1 to %2").arg(ranged.low).arg(ranged.high);
+      return Mistake(QString("--%1 takes a whole number %2, not '%3'").arg(name, range, text));
+    }
+  }
+  return result;
+}
+
+}  // namespace life

@@ -1,0 +1,31 @@
+#pragma once
+// The program's command line, read without any Qt application object, so
+// --help and --version work without a display.
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace life {
+
+// How to start, as asked on the command line; unset fields keep the defaults.
+struct StartOptions {
+  QString file;                // a world or pattern file to open after start-up
+  bool autoRun = false;        // start with Auto Run ticked
+  std::optional<int> speed;    // the speed slider's start position (pause in ms)
+  std::optional<int> tail;     // the tail slider's start position
+  std::optional<int> screen;   // index of the monitor to fill
+};
+
+struct CommandLine {
+  StartOptions options;
+  // Set when the program is to print `message` and end with this status
+  // instead of starting: 0 after --help or --version, 2 after a mistake.
+  std::optional<int> exitStatus;
+  QString message;
+};
+
+// `arguments` includes the program name first, as argv does.
+CommandLine ParseCommandLine(const QStringList& arguments);
+
+}  // namespace life
