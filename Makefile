@@ -2,17 +2,21 @@
 # make test  – install what is missing, build and run every test twice:
 #              a release build, then one with AddressSanitizer + UBSan (clang)
 # make bench – run the benchmarks of the release build
-.PHONY: deps release run test test-release test-sanitize bench clean
+# make install [PREFIX=/usr/local] [DESTDIR=...] – build the viewer alone and install it
+# make package – a Debian package of the viewer (build/package/*.deb)
+.PHONY: deps release run test test-release test-sanitize bench viewer install package clean
 
 RELEASE_DIR  := build/release
 SANITIZE_DIR := build/sanitize
+PACKAGE_DIR  := build/package
 OFFSCREEN    := QT_QPA_PLATFORM=offscreen
+PREFIX       ?= /usr/local
 
 deps:
 	@bash scripts/install-deps.sh
 
 release: deps
-	cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON
 	cmake --build $(RELEASE_DIR)
 
 run: release
@@ -32,6 +36,17 @@ test-sanitize: deps
 bench: release
 	@bash scripts/install-deps.sh bench
 	bash bench/run-benchmarks.sh $(RELEASE_DIR)
+
+viewer:
+	cmake -S . -B $(PACKAGE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+	  -DCMAKE_INSTALL_PREFIX=$(PREFIX)
+	cmake --build $(PACKAGE_DIR)
+
+install: viewer
+	DESTDIR="$(DESTDIR)" cmake --install $(PACKAGE_DIR)
+
+package: viewer
+	cd $(PACKAGE_DIR) && cpack -G DEB
 
 clean:
 	rm -rf build
