@@ -1,5 +1,7 @@
 #include "control/AutoRun.h"
 
+#include <utility>
+
 #include "engine/Creatures.h"
 
 namespace life {
@@ -33,15 +35,41 @@ constexpr int kSwarmExtraCount = 15;
 
 }  // namespace
 
-AutoRun::AutoRun(Simulation& simulation) : simulation_(simulation), world_(simulation.GetWorld()) {}
+AutoRun::AutoRun(Simulation& simulation, MillisecondClock clock)
+    : simulation_(simulation), world_(simulation.GetWorld()), watch_(std::move(clock)) {
+  simulation_.SetGenerationListener([this] { AfterGeneration(); });
+}
+
+AutoRun::~AutoRun() { simulation_.SetGenerationListener({}); }
+
+void AutoRun::SetActive(bool active) {
+  active_ = active;
+  watch_.Reset();
+}
+
+void AutoRun::SetNextSceneWhenStill(bool on) {
+  nextSceneWhenStill_ = on;
+  watch_.Reset();
+}
+
+// Watches only a running show; the hash costs one read of the world.
+void AutoRun::AfterGeneration() {
+  if (!active_ || !nextSceneWhenStill_ || !simulation_.Running() || simulation_.StopRequested()) return;
+  if (watch_.Observe(world_)) Tick();
+}
 
 void AutoRun::Tick() {
   if (simulation_.Closed()) return;
-  simulation_.RequestStop();
-  // The rule chooser on the panel is deliberately left as it is.
-  world_.ConwayRules = true;
-  ChooseTailLength();
-  BuildScene(RandomBelow(kAutoRunSceneCount));
+  watch_.Reset();
+  {
+    // The group ends before the run, so the user's edits during the scene are their own.
+    const Simulation::EditGroup scene = simulation_.GroupEdits();
+    simulation_.RequestStop();
+    // The rule chooser on the panel is deliberately left as it is.
+    world_.ConwayRules = true;
+    ChooseTailLength();
+    BuildScene(RandomBelow(kAutoRunSceneCount));
+  }
   if (simulation_.Closed()) return;
   simulation_.Resume();
 }

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "control/Simulation.h"
+#include "control/StillWorldWatch.h"
 
 namespace life {
 
@@ -14,11 +15,23 @@ inline constexpr int kAutoRunSceneCount = 8;
 
 class AutoRun {
  public:
-  explicit AutoRun(Simulation& simulation);
+  explicit AutoRun(Simulation& simulation, MillisecondClock clock = SteadyMilliseconds);
+  ~AutoRun();
+  AutoRun(const AutoRun&) = delete;
+  AutoRun& operator=(const AutoRun&) = delete;
 
   // One tick. Arriving while a run loop is active, it sets up its scene and
-  // lets that loop go on, so the show never nests loops.
+  // lets that loop go on, so the show never nests loops. The whole set-up is
+  // one edit: Undo returns to the world the scene replaced.
   void Tick();
+
+  // The show is on while its timer is (the "Auto Run" box is ticked).
+  void SetActive(bool active);
+  // With the show on: a world that has died or keeps repeating itself for
+  // about three seconds makes the next scene start at once, as if the timer
+  // had fired. Off at start, so the show keeps its designed timing.
+  void SetNextSceneWhenStill(bool on);
+  bool NextSceneWhenStill() const { return nextSceneWhenStill_; }
 
  private:
   void ChooseTailLength();
@@ -27,8 +40,13 @@ class AutoRun {
   void Scatter(int creatureIndex, int count);
   int RandomBelow(int n) { return simulation_.Random().RandomBelow(n); }
 
+  void AfterGeneration();
+
   Simulation& simulation_;
   World& world_;
+  StillWorldWatch watch_;
+  bool active_ = false;
+  bool nextSceneWhenStill_ = false;
 };
 
 }  // namespace life

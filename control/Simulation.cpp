@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "control/GenerationStep.h"
 #include "engine/Creatures.h"
 #include "engine/Generation.h"
 
@@ -42,6 +43,8 @@ void Simulation::SetSpeed(int delayMilliseconds) { stepDelay_ = std::clamp(delay
 void Simulation::ChangeTail(int newTail) {
   if (closed_) return;
   stopRequested_ = true;
+  if (!tailEditOpen_) BeginEdit();
+  tailEditOpen_ = true;
   ChangeTailLength(world_, newTail);
   // Fading cells keep their old colours on screen until something repaints them.
   view_.ShowPopulation(world_.Population);
@@ -49,6 +52,7 @@ void Simulation::ChangeTail(int newTail) {
 
 void Simulation::Reset(ResetKind kind) {
   if (closed_) return;
+  BeginEdit();
   ResetWorld(world_, kind, random_);
   ShowCounters();
   view_.DrawWorld();
@@ -56,12 +60,14 @@ void Simulation::Reset(ResetKind kind) {
 
 void Simulation::Place(int x, int y, int creatureIndex) {
   if (closed_) return;
+  BeginEdit();
   PlaceCreature(world_, x, y, creatureIndex);
   ShowPlacement();
 }
 
 void Simulation::Press(int x, int y, int creatureIndex) {
   if (closed_) return;
+  BeginEdit();
   PlaceCreature(world_, x, y, creatureIndex);
   // Begun before the event pump, so a release it dispatches ends the stroke.
   if (creatureIndex == kDot) {
@@ -74,6 +80,10 @@ void Simulation::Press(int x, int y, int creatureIndex) {
 
 void Simulation::DragTo(int x, int y) {
   if (closed_ || !stroke_.ExtendTo(world_, x, y)) return;
+  // The stroke is part of the press's edit; generations run since then can
+  // no longer be stepped back through.
+  history_.EndRun();
+  ShowHistoryAvailable();
   view_.ShowPopulation(world_.Population);
   view_.DrawWorld();
 }
@@ -86,14 +96,46 @@ void Simulation::ShowPlacement() {
 
 void Simulation::PlacePattern(int x, int y, std::span<const std::string_view> rows) {
   if (closed_) return;
+  BeginEdit();
   life::PlacePattern(world_, x, y, rows);
   view_.ShowPopulation(world_.Population);
   view_.DrawWorld();
   view_.ProcessEvents();
 }
 
+void Simulation::SetRule(const Rule& rule) {
+  if (closed_ || world_.ConwayRules.rule == rule) return;
+  BeginEdit();
+  world_.ConwayRules.rule = rule;
+}
+
+void Simulation::BeginEdit() {
+  if (closed_) return;
+  tailEditOpen_ = false;
+  if (editGroupDepth_ == 0) {
+    history_.RecordEdit(world_);
+  } else {
+    history_.EndRun();
+  }
+  ShowHistoryAvailable();
+}
+
+Simulation::EditGroup Simulation::GroupEdits() {
+  BeginEdit();
+  ++editGroupDepth_;
+  return EditGroup(*this);
+}
+
+Simulation::EditGroup::~EditGroup() {
+  --simulation_.editGroupDepth_;
+  simulation_.tailEditOpen_ = false;
+}
+
 void Simulation::WorldEdited() {
   if (closed_) return;
+  // A change made without BeginEdit still ends the recorded run.
+  history_.EndRun();
+  ShowHistoryAvailable();
   world_.Population = world_.CountLiveCells();
   view_.ShowPopulation(world_.Population);
   view_.DrawWorld();
@@ -104,22 +146,49 @@ void Simulation::Close() {
   stopRequested_ = true;
 }
 
+void Simulation::Undo() {
+  if (closed_ || !history_.CanUndo()) return;
+  Stop();
+  history_.Undo(world_);
+  ShowRestoredWorld();
+}
+
+void Simulation::Redo() {
+  if (closed_ || !history_.CanRedo()) return;
+  Stop();
+  history_.Redo(world_);
+  ShowRestoredWorld();
+}
+
+void Simulation::StepBack() {
+  if (closed_ || !history_.CanStepBack()) return;
+  Stop();
+  history_.StepBack(world_);
+  ShowRestoredWorld();
+}
+
+void Simulation::ForgetHistory() {
+  history_.Clear();
+  ShowHistoryAvailable();
+}
+
 void Simulation::StepOnce() {
   if (closed_) return;
-  CaptureInitialWorldAtStart();
-  // The counter wraps like a 32-bit integer instead of overflowing.
-  world_.Iterations = static_cast<int>(static_cast<unsigned>(world_.Iterations) + 1u);
-  ComputeNextGeneration(world_);
+  history_.BeforeGeneration(world_);
+  tailEditOpen_ = false;
+  BeginGeneration(world_);
   view_.DrawChanges();
   CommitGeneration(world_);
   ShowCounters();
+  ShowHistoryAvailable();
+  if (generationListener_) generationListener_();
   Pause();
 }
 
 void Simulation::RunLoop() {
   if (loopActive_ || closed_) return;
   loopActive_ = true;
-  CaptureInitialWorldAtStart();
+  CaptureInitialWorldAtStart(world_);
   while (!stopRequested_ && !closed_) {
     StepOnce();
     view_.ProcessEvents();
@@ -128,13 +197,26 @@ void Simulation::RunLoop() {
   if (!closed_) view_.PresentNow();
 }
 
-void Simulation::CaptureInitialWorldAtStart() {
-  if (world_.Iterations == 0) CopyActiveRegion(world_, world_.CurrentWorld, world_.BeginningWorld);
-}
-
 void Simulation::ShowCounters() {
   view_.ShowIterations(world_.Iterations);
   view_.ShowPopulation(world_.Population);
+}
+
+void Simulation::ShowRestoredWorld() {
+  view_.ShowTailLength(world_.TailLength);
+  view_.ShowRule(world_.ConwayRules.rule);
+  ShowCounters();
+  view_.DrawWorld();
+  ShowHistoryAvailable();
+}
+
+// Only changes reach the window: this runs after every generation.
+void Simulation::ShowHistoryAvailable() {
+  if (closed_) return;
+  const Available now{history_.CanUndo(), history_.CanRedo(), history_.CanStepBack()};
+  if (shownAvailable_ == now) return;
+  shownAvailable_ = now;
+  view_.ShowHistoryAvailable(now.undo, now.redo, now.stepBack);
 }
 
 void Simulation::Pause() const {

@@ -6,8 +6,12 @@
 
 #include <span>
 #include <string_view>
+#include <functional>
+#include <optional>
+#include <utility>
 
 #include "control/DotStroke.h"
+#include "control/History.h"
 #include "control/SimulationView.h"
 #include "control/Sleeper.h"
 #include "engine/RandomSource.h"
@@ -37,8 +41,38 @@ class Simulation {
   void Release() { stroke_.Finish(); }
   // Places rows of 'O' and '.' (a pasted pattern) as Place does a creature.
   void PlacePattern(int x, int y, std::span<const std::string_view> rows);
-  // After a file was read into a layer: redraw and recount.
+  void SetRule(const Rule& rule);
+
+  // An edit of the world by the user (a file read into a layer, a paste):
+  // call BeginEdit before changing the world, so Undo can bring it back,
+  // and WorldEdited after, which recounts and redraws.
+  void BeginEdit();
   void WorldEdited();
+  // Until the group ends, every edit joins the one that began it: Undo
+  // takes them back together (an auto-run scene's set-up).
+  class EditGroup {
+   public:
+    explicit EditGroup(Simulation& simulation) : simulation_(simulation) {}
+    ~EditGroup();
+    EditGroup(const EditGroup&) = delete;
+    EditGroup& operator=(const EditGroup&) = delete;
+
+   private:
+    Simulation& simulation_;
+  };
+  [[nodiscard]] EditGroup GroupEdits();
+
+  // Going back. Each stops a run first.
+  void Undo();
+  void Redo();
+  // Back one generation through the generations run since the last edit.
+  void StepBack();
+  // Start-up: what came before the first world is not worth going back to.
+  void ForgetHistory();
+  const History& GetHistory() const { return history_; }
+
+  // Called after every generation, before the pause.
+  void SetGenerationListener(std::function<void()> listener) { generationListener_ = std::move(listener); }
   // Ends every loop and pump for good; nothing is drawn afterwards.
   void Close();
 
@@ -63,9 +97,10 @@ class Simulation {
   SimulationView& View() { return view_; }
 
  private:
-  void CaptureInitialWorldAtStart();
   void ShowCounters();
   void ShowPlacement();
+  void ShowRestoredWorld();
+  void ShowHistoryAvailable();
   void Pause() const;
 
   World& world_;
@@ -78,6 +113,16 @@ class Simulation {
   DotStroke stroke_;
   ThreadSleeper threadSleeper_;
   Sleeper* sleeper_ = &threadSleeper_;
+  History history_;
+  std::function<void()> generationListener_;
+  int editGroupDepth_ = 0;
+  // Consecutive tail changes (each step of a slider drag) are one edit.
+  bool tailEditOpen_ = false;
+  struct Available {
+    bool undo = false, redo = false, stepBack = false;
+    bool operator==(const Available&) const = default;
+  };
+  std::optional<Available> shownAvailable_;
 };
 
 }  // namespace life

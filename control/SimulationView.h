@@ -2,6 +2,8 @@
 // What the simulation needs from the window. The viewer implements it with
 // Qt widgets; tests implement it with a recorder, so control runs headless.
 
+#include "engine/Rule.h"
+
 namespace life {
 
 class SimulationView {
@@ -28,6 +30,13 @@ class SimulationView {
   // slider reports it back like a user's move (Simulation::ChangeTail).
   virtual void MoveTailSlider(int position) = 0;
   virtual void SetAutoRunInterval(int milliseconds) = 0;
+
+  // Going back restores settings the panel shows: the tail slider moves
+  // without reporting the move, and the rule chooser shows the rule.
+  virtual void ShowTailLength(int /*tailLength*/) {}
+  virtual void ShowRule(const Rule& /*rule*/) {}
+  // Whether Undo, Redo and Step Back have anything to go to.
+  virtual void ShowHistoryAvailable(bool /*undo*/, bool /*redo*/, bool /*stepBack*/) {}
 };
 
 }  // namespace life

@@ -119,6 +119,24 @@ void TForm1::BuildPopupMenu() {
   PopupMenu1->addActions({Run1, Step1, Stop1, Close1, ShowControls1, HideControls1});
   PopupMenu1->addAction(AddCommand(this, "Rule1", "Rule...", {}, [this] { OpenRuleDialog(); }));
   AddPatternCommands();
+  BuildHistoryActions();
+}
+
+// Going back, and the show's choice to move on from a still world. Going
+// back starts greyed out: there is nothing to go back to yet.
+void TForm1::BuildHistoryActions() {
+  PopupMenu1->addSeparator();
+  Undo1 = AddCommand(this, "Undo1", "Undo", {QKeySequence(Qt::CTRL | Qt::Key_Z)}, [this] { simulation_.Undo(); });
+  Redo1 = AddCommand(this, "Redo1", "Redo",
+                     {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
+                     [this] { simulation_.Redo(); });
+  StepBack1 = AddCommand(this, "StepBack1", "Step Back", {QKeySequence(Qt::Key_Backspace)},
+                         [this] { simulation_.StepBack(); });
+  for (QAction* action : {Undo1, Redo1, StepBack1}) action->setEnabled(false);
+  NextSceneWhenStill1 = AddCommand(this, "NextSceneWhenStill1", "Next Scene When Still", {},
+                                   [this](bool on) { autoRun_.SetNextSceneWhenStill(on); });
+  NextSceneWhenStill1->setCheckable(true);
+  PopupMenu1->addActions({Undo1, Redo1, StepBack1, NextSceneWhenStill1});
 }
 
 void TForm1::ShowControls(bool visible) {
@@ -156,10 +174,11 @@ void TForm1::BindControls() {
 
   connect(p.ComboBoxCreature, &QComboBox::currentIndexChanged, this, [this](int index) { creatureIndex_ = index; });
   connect(p.Rules, &QButtonGroup::idClicked, this, [this](int id) {
-    world_->ConwayRules = id == 0;
+    simulation_.SetRule(id == 0 ? kConwayRule : kHighLifeRule);
     panel_.ShowRule(world_->ConwayRules.rule);
   });
   connect(p.CheckBoxAutoRun, &QCheckBox::clicked, this, [this](bool checked) {
+    autoRun_.SetActive(checked);
     if (checked) {
       Timer1->start();
     } else {
@@ -184,7 +203,7 @@ void TForm1::OpenRuleDialog() {
 }
 
 void TForm1::ChangeRule(const Rule& rule) {
-  world_->ConwayRules.rule = rule;
+  simulation_.SetRule(rule);
   panel_.ShowRule(rule);
 }
 
@@ -201,6 +220,7 @@ void TForm1::FormShow() {
   SizeFromMonitor();
   random_.SeedRandom();
   simulation_.Reset(ResetKind::Random);
+  simulation_.ForgetHistory();
 }
 
 // The grid is sized from the monitor's device pixels, so at any scale factor
@@ -306,6 +326,19 @@ void TForm1::MoveTailSlider(int position) {
 
 void TForm1::SetAutoRunInterval(int milliseconds) { Timer1->setInterval(milliseconds); }
 
+void TForm1::ShowTailLength(int tailLength) {
+  const QSignalBlocker quiet(panel_.TrackBarTail);
+  panel_.TrackBarTail->setValue(tailLength);
+}
+
+void TForm1::ShowRule(const Rule& rule) { panel_.ShowRule(rule); }
+
+void TForm1::ShowHistoryAvailable(bool undo, bool redo, bool stepBack) {
+  Undo1->setEnabled(undo);
+  Redo1->setEnabled(redo);
+  StepBack1->setEnabled(stepBack);
+}
+
 void TForm1::BindFileButtons() {
   auto ask = [this](QPushButton* button, bool save, void (TForm1::*command)(const QString&)) {
     connect(button, &QPushButton::clicked, this, [this, save, command] {
@@ -328,11 +361,13 @@ void TForm1::BindFileButtons() {
 
 void TForm1::OpenCurrentWorld(const QString& path) {
   if (OpenedAsPattern(path)) return;
+  simulation_.BeginEdit();
   ReportFileProblem(OpenWorldFile(world_->CurrentWorld, world_->Columns, world_->Rows, path));
   simulation_.WorldEdited();
 }
 
 void TForm1::OpenBeginningWorld(const QString& path) {
+  simulation_.BeginEdit();
   ReportFileProblem(OpenWorldFile(world_->BeginningWorld, world_->Columns, world_->Rows, path));
   simulation_.WorldEdited();
 }

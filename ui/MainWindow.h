@@ -65,6 +65,9 @@ class TForm1 : public QWidget, public SimulationView {
   void ProcessEvents() override;
   void MoveTailSlider(int position) override;
   void SetAutoRunInterval(int milliseconds) override;
+  void ShowTailLength(int tailLength) override;
+  void ShowRule(const Rule& rule) override;
+  void ShowHistoryAvailable(bool undo, bool redo, bool stepBack) override;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -78,6 +81,7 @@ class TForm1 : public QWidget, public SimulationView {
   void BuildPopupMenu();
   void ShowControls(bool visible);
   void LendToggleKeys();
+  void BuildHistoryActions();
   void BindControls();
   void BindFileButtons();
   void PaintBox1MouseDown(QPoint cell);
@@ -105,6 +109,10 @@ class TForm1 : public QWidget, public SimulationView {
   QAction* Close1;
   QAction* ShowControls1;
   QAction* HideControls1;
+  QAction* Undo1;
+  QAction* Redo1;
+  QAction* StepBack1;
+  QAction* NextSceneWhenStill1;
   QTimer* Timer1;
   FileDialogs fileDialogs_{this};
   RuleDialog* ruleDialog_ = nullptr;  // made on first use

@@ -109,6 +109,26 @@ class FakeView : public SimulationView {
     Note();
     Intervals.push_back(milliseconds);
   }
+  // Going back sets the slider without a report and the rule chooser.
+  void ShowTailLength(int tailLength) override {
+    Note();
+    SliderPosition = tailLength;
+  }
+  void ShowRule(const Rule& rule) override {
+    Note();
+    RuleShown = rule;
+  }
+  void ShowHistoryAvailable(bool undo, bool redo, bool stepBack) override {
+    Note();
+    UndoAvailable = undo;
+    RedoAvailable = redo;
+    StepBackAvailable = stepBack;
+  }
+
+  Rule RuleShown = kConwayRule;
+  bool UndoAvailable = false;
+  bool RedoAvailable = false;
+  bool StepBackAvailable = false;
 
  private:
   void Note() {
@@ -156,7 +176,9 @@ struct Rig {
   RandomSource random;
   FakeView view;
   Simulation simulation{*world, view, random};
-  AutoRun autoRun{simulation};
+  // The show's clock, in milliseconds; tests move it.
+  std::int64_t now = 0;
+  AutoRun autoRun{simulation, [this] { return now; }};
 };
 
 }  // namespace life::controltest

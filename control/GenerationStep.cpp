@@ -1,0 +1,22 @@
+#include "control/GenerationStep.h"
+
+#include "engine/Generation.h"
+
+namespace life {
+
+void CaptureInitialWorldAtStart(World& world) {
+  if (world.Iterations == 0) CopyActiveRegion(world, world.CurrentWorld, world.BeginningWorld);
+}
+
+void BeginGeneration(World& world) {
+  CaptureInitialWorldAtStart(world);
+  world.Iterations = static_cast<int>(static_cast<unsigned>(world.Iterations) + 1u);
+  ComputeNextGeneration(world);
+}
+
+void RunGenerationUnseen(World& world) {
+  BeginGeneration(world);
+  CommitGeneration(world);
+}
+
+}  // namespace life
