@@ -14,34 +14,37 @@ bool RunRecord::BeforeGeneration(const World& world) {
     generations_ = 0;
     beginningAtStart_ = PackedLayer::Pack(world, world.BeginningWorld);
     if (world.Iterations == 0) beginningAfterCapture_ = PackedLayer::Pack(world, world.CurrentWorld);
+    Recount();
   }
   bool kept = false;
   if (generations_ % kGenerationsPerKeyframe == 0 && (Empty() || keyframes_.back().offset < generations_)) {
     keyframes_.push_back({generations_, TakeSnapshot(world, WithBeginning::No)});
+    bytes_ += KeyframeBytes(keyframes_.back());
     kept = true;
   }
   ++generations_;
-  if (kept) Recount();
   return kept;
 }
 
 void RunRecord::StepBack(World& world) {
   const int target = generations_ - 1;
-  while (keyframes_.back().offset > target) keyframes_.pop_back();
+  while (keyframes_.back().offset > target) {
+    bytes_ -= KeyframeBytes(keyframes_.back());
+    keyframes_.pop_back();
+  }
   const Keyframe& from = keyframes_.back();
   RestoreSnapshot(from.state, world);
   const bool captured = beginningAfterCapture_ && from.offset > 0;
   (captured ? *beginningAfterCapture_ : *beginningAtStart_).Unpack(world, world.BeginningWorld);
   for (int i = from.offset; i < target; ++i) RunGenerationUnseen(world);
   generations_ = target;
-  Recount();
 }
 
 bool RunRecord::DropOldest() {
   if (Empty()) return false;
+  bytes_ -= KeyframeBytes(keyframes_.front());
   keyframes_.pop_front();
   if (Empty()) *this = RunRecord{};
-  Recount();
   return true;
 }
 
@@ -49,9 +52,13 @@ bool RunRecord::CanDropOldestKeeping(int keep) const {
   return keyframes_.size() > 1 && generations_ - keyframes_[1].offset >= keep;
 }
 
+std::size_t RunRecord::KeyframeBytes(const Keyframe& keyframe) {
+  return sizeof(Keyframe) - sizeof(WorldSnapshot) + keyframe.state.Bytes();
+}
+
 void RunRecord::Recount() {
   bytes_ = sizeof(RunRecord);
-  for (const Keyframe& keyframe : keyframes_) bytes_ += sizeof(Keyframe) - sizeof(WorldSnapshot) + keyframe.state.Bytes();
+  for (const Keyframe& keyframe : keyframes_) bytes_ += KeyframeBytes(keyframe);
   if (beginningAtStart_) bytes_ += beginningAtStart_->Bytes();
   if (beginningAfterCapture_) bytes_ += beginningAfterCapture_->Bytes();
 }

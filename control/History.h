@@ -46,6 +46,7 @@ class RunRecord {
     WorldSnapshot state;
   };
 
+  static std::size_t KeyframeBytes(const Keyframe& keyframe);
   void Recount();
 
   std::deque<Keyframe> keyframes_;

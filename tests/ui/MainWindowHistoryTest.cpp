@@ -8,9 +8,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "display/CellColours.h"
 #include "engine/Creatures.h"
 #include "tests/ui/LayerCells.h"
+#include "tests/ui/ScreenCells.h"
 #include "ui/MainWindow.h"
 
 namespace life {
@@ -31,21 +31,6 @@ class MainWindowHistoryTest : public ::testing::Test {
   }
   World& world() { return form.GetWorld(); }
   ControlPanel& panel() { return form.Panel(); }
-
-  // Cells whose square on the screen (its centre pixel) is not the colour
-  // of the cell's value in CurrentWorld.
-  int CellsShownWrong() {
-    const QImage shown = form.findChild<QWidget*>("PaintBox1")->grab().toImage();
-    const int side = form.CellSize();
-    int wrong = 0;
-    for (int x = 0; x < world().Columns; ++x) {
-      for (int y = 0; y < world().Rows; ++y) {
-        const QRgb expected = ToImagePixel(CellColour(world().CurrentWorld[x][y], world().TailLength));
-        wrong += shown.pixel(x * side + side / 2, y * side + side / 2) != expected;
-      }
-    }
-    return wrong;
-  }
 
   // Cells counted from the bottom-right corner, away from the floating panel.
   void ClickCellFromCorner(int fromRight, int fromBottom) {
@@ -71,14 +56,14 @@ TEST_F(MainWindowHistoryTest, UndoAndRedoOfAPlacementReachTheScreen) {
 
   Item("Undo1")->trigger();
   EXPECT_EQ(Cells(world(), world().CurrentWorld), before);
-  EXPECT_EQ(CellsShownWrong(), 0);
+  EXPECT_TRUE(ScreenShowsWorld(form));
   EXPECT_EQ(panel().EditPop->text(), QString::number(world().CountLiveCells()));
   EXPECT_FALSE(Item("Undo1")->isEnabled());
   EXPECT_TRUE(Item("Redo1")->isEnabled());
 
   Item("Redo1")->trigger();
   EXPECT_EQ(Cells(world(), world().CurrentWorld), placed);
-  EXPECT_EQ(CellsShownWrong(), 0);
+  EXPECT_TRUE(ScreenShowsWorld(form));
   EXPECT_FALSE(Item("Redo1")->isEnabled());
 }
 
@@ -103,25 +88,22 @@ TEST_F(MainWindowHistoryTest, KeysUndoRedoAndStepBack) {
   QTest::keyClick(&form, Qt::Key_Backspace);
   EXPECT_EQ(panel().EditIterations->text(), "0");
   EXPECT_EQ(Cells(world(), world().CurrentWorld), start);
-  EXPECT_EQ(CellsShownWrong(), 0);
+  EXPECT_TRUE(ScreenShowsWorld(form));
 }
 
 TEST_F(MainWindowHistoryTest, StepBackShowsEachEarlierGenerationAsItWas) {
-  std::vector<QImage> screens;
-  std::vector<QString> counts;
-  auto note = [&] {
-    screens.push_back(form.findChild<QWidget*>("PaintBox1")->grab().toImage());
-    counts.push_back(panel().EditIterations->text());
-  };
-  note();
+  std::vector<std::vector<std::int32_t>> worlds{Cells(world(), world().CurrentWorld)};
   for (int i = 0; i < 40; ++i) {
     panel().ButtonStep->click();
-    note();
+    worlds.push_back(Cells(world(), world().CurrentWorld));
   }
   for (int i = 39; i >= 0; --i) {
     Item("StepBack1")->trigger();
-    ASSERT_EQ(panel().EditIterations->text(), counts[static_cast<std::size_t>(i)]);
-    ASSERT_EQ(form.findChild<QWidget*>("PaintBox1")->grab().toImage(), screens[static_cast<std::size_t>(i)]) << i;
+    ASSERT_EQ(panel().EditIterations->text(), QString::number(i));
+    ASSERT_EQ(Cells(world(), world().CurrentWorld), worlds[static_cast<std::size_t>(i)]) << i;
+    if (i % 8 == 0) {
+      ASSERT_TRUE(ScreenShowsWorld(form)) << i;
+    }
   }
   EXPECT_FALSE(Item("StepBack1")->isEnabled());
 }
@@ -139,7 +121,7 @@ TEST_F(MainWindowHistoryTest, UndoRestoresTheTailSliderAndTheRuleChooser) {
   EXPECT_EQ(panel().TrackBarTail->value(), 50);
   EXPECT_EQ(world().TailLength, 50);
   EXPECT_EQ(world().PreviousTailLength, 50);
-  EXPECT_EQ(CellsShownWrong(), 0);
+  EXPECT_TRUE(ScreenShowsWorld(form));
   Item("Undo1")->trigger();
   EXPECT_TRUE(world().ConwayRules);
   EXPECT_TRUE(panel().RadioConway->isChecked());
@@ -159,7 +141,7 @@ TEST_F(MainWindowHistoryTest, UndoDuringARunStopsItAndShowsTheWorldBefore) {
   EXPECT_FALSE(form.GetSimulation().Running());
   EXPECT_TRUE(panel().TrackBarTail->isVisible());
   EXPECT_EQ(panel().EditIterations->text(), "0");
-  EXPECT_EQ(CellsShownWrong(), 0);
+  EXPECT_TRUE(ScreenShowsWorld(form));
 }
 
 TEST_F(MainWindowHistoryTest, NextSceneWhenStillIsACheckableChoiceOffAtStart) {

@@ -1,0 +1,117 @@
+// What going back costs: recording history on every generation against the
+// generation pass itself (both measured here, on the screen-sized grid), and
+// the memory history holds after a long session of edits and generations.
+// Run through bench/run-benchmarks.sh.
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <memory>
+
+#include "control/GenerationStep.h"
+#include "control/History.h"
+#include "engine/Creatures.h"
+#include "engine/Generation.h"
+#include "engine/RandomSource.h"
+#include "engine/Resets.h"
+#include "engine/World.h"
+
+namespace {
+
+constexpr int kColumns = 192;  // a 1920 x 1080 screen with 10-pixel cells
+constexpr int kRows = 108;
+constexpr int kTail = 50;
+
+// A random soup with fading trails, as a running viewer shows it.
+std::unique_ptr<life::World> Soup(std::uint32_t seed) {
+  auto world = std::make_unique<life::World>();
+  world->SetGridSize(kColumns, kRows);
+  world->TailLength = kTail;
+  world->PreviousTailLength = kTail;
+  life::RandomSource random;
+  random.Seed(seed);
+  life::ResetWorld(*world, life::ResetKind::Random, random);
+  for (int i = 0; i < 200; ++i) life::RunGenerationUnseen(*world);
+  return world;
+}
+
+// The generation itself: compute and commit.
+void BM_GenerationPass(benchmark::State& state) {
+  auto world = Soup(1);
+  for (auto _ : state) {
+    life::ComputeNextGeneration(*world);
+    life::CommitGeneration(*world);
+    benchmark::DoNotOptimize(world->Population);
+  }
+}
+BENCHMARK(BM_GenerationPass);
+
+// Recording alone, once per generation, with history at its steady state
+// (full, giving up its oldest kept worlds as new ones come).
+void BM_HistoryRecordingPerGeneration(benchmark::State& state) {
+  auto world = Soup(1);
+  static life::History history;
+  for (auto _ : state) {
+    history.BeforeGeneration(*world);
+    benchmark::DoNotOptimize(history);
+  }
+  state.counters["history_mb"] = static_cast<double>(history.Bytes()) / (1 << 20);
+}
+BENCHMARK(BM_HistoryRecordingPerGeneration)->MinWarmUpTime(2.0);
+
+// The generation as the simulation runs it: recording, then the pass.
+void BM_GenerationWithHistory(benchmark::State& state) {
+  auto world = Soup(1);
+  life::History history;
+  for (auto _ : state) {
+    history.BeforeGeneration(*world);
+    life::RunGenerationUnseen(*world);
+    benchmark::DoNotOptimize(world->Population);
+  }
+}
+BENCHMARK(BM_GenerationWithHistory);
+
+// Small blocks and those the allocator maps on their own.
+std::size_t HeapInUse() {
+  const struct mallinfo2 info = mallinfo2();
+  return info.uordblks + info.hblkhd;
+}
+
+// A long session: 300 edits (creatures placed all over, a reset every
+// tenth), then 100,000 generations. Reports what history holds by its own
+// count and by the heap's, and how far back it still reaches.
+void BM_HistoryMemoryLongSession(benchmark::State& state) {
+  for (auto _ : state) {
+    auto world = Soup(2);
+    life::RandomSource random;
+    random.Seed(3);
+    const std::size_t heapBefore = HeapInUse();
+    auto history = std::make_unique<life::History>();
+    for (int edit = 0; edit < 300; ++edit) {
+      history->RecordEdit(*world);
+      if (edit % 10 == 0) {
+        life::ResetWorld(*world, life::ResetKind::Random, random);
+      } else {
+        life::PlaceCreature(*world, random.RandomBelow(kColumns), random.RandomBelow(kRows),
+                            random.RandomBelow(life::kCreatureCount));
+      }
+      for (int g = 0; g < 20; ++g) {
+        history->BeforeGeneration(*world);
+        life::RunGenerationUnseen(*world);
+      }
+    }
+    for (int g = 0; g < 100000; ++g) {
+      history->BeforeGeneration(*world);
+      life::RunGenerationUnseen(*world);
+    }
+    state.counters["history_mb"] = static_cast<double>(history->Bytes()) / (1 << 20);
+    state.counters["heap_mb"] = static_cast<double>(HeapInUse() - heapBefore) / (1 << 20);
+    state.counters["step_back_generations"] = history->StepBackDepth();
+    state.counters["undo_depth"] = history->UndoDepth();
+  }
+}
+BENCHMARK(BM_HistoryMemoryLongSession)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
