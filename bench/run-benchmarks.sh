@@ -16,6 +16,8 @@
 #     otherwise on Qt's offscreen platform with a 1920 x 1080 screen.
 #   - opening a pipe, /dev/zero and a 6 GB sparse file against opening the
 #     largest world file: the time to the answer and the memory held.
+#   - history (bench/history-figures.sh): recording it per generation against
+#     the generation pass, and its memory after a long session.
 # Figures are medians of repeated runs; other work on the machine shows in them.
 #
 # Usage: bench/run-benchmarks.sh BUILD_DIR [SECONDS_PER_WORLD]
@@ -148,3 +150,6 @@ for kind in DevZero Pipe Sparse6GB; do
     -v b="$(file_field "BM_Open$kind" buffered_kb)" 'BEGIN {
     printf "  open %-10s %9.1f us = %6.3fx the largest world file, %5.0f KB held\n", k ":", t, t / w, b }'
 done
+
+echo
+bash "$(dirname "$0")/history-figures.sh" "$build"
