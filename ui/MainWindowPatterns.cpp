@@ -102,6 +102,8 @@ bool TForm1::OpenedAsPattern(const QString& path) {
     return true;
   }
   const Pattern& pattern = *load.pattern;
+  // The rule and the cells come back together on Undo.
+  const Simulation::EditGroup edit = simulation_.GroupEdits();
   if (!pattern.Rule.empty()) {
     const RuleReading reading = ReadRule(pattern.Rule);
     if (reading.ok()) {
