@@ -15,7 +15,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 echo "== history_bench (medians of 5 repetitions in random order; the long session once)"
-"$history_bench" --benchmark_filter='BM_(GenerationPass|HistoryRecordingPerGeneration|GenerationWithHistory)$' \
+"$history_bench" --benchmark_filter='BM_(GenerationPass|HistoryRecordingPerGeneration|GenerationWithHistory)' \
   --benchmark_repetitions=5 --benchmark_report_aggregates_only=true --benchmark_enable_random_interleaving=true \
   --benchmark_out="$work/timing.csv" --benchmark_out_format=csv 2>&1 | tee "$work/timing.txt"
 "$history_bench" --benchmark_filter=BM_HistoryMemoryLongSession \
@@ -44,5 +44,5 @@ depth=$(field "$work/memory.csv" BM_HistoryMemoryLongSession undo_depth)
 awk -v h="$history_mb" -v m="$heap_mb" -v s="$reach" -v d="$depth" 'BEGIN {
   printf "  history after 300 edits and 100,000 generations: %.1f MB counted, %.1f MB on the heap  (target <= 32 MB: %s)\n",
     h, m, (h <= 32 && m <= 32) ? "met" : "MISSED"
-  printf "  still reachable then: %d generations back (target >= 1000: %s), %d edits to undo\n", s, s >= 1000 ? "met" : "MISSED", d
+  printf "  still reachable then: %d generations back (target >= 1000: %s), %d edits to undo\n", s, (s >= 1000) ? "met" : "MISSED", d
 }'

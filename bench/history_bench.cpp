@@ -57,7 +57,7 @@ void BM_HistoryRecordingPerGeneration(benchmark::State& state) {
   }
   state.counters["history_mb"] = static_cast<double>(history.Bytes()) / (1 << 20);
 }
-BENCHMARK(BM_HistoryRecordingPerGeneration)->MinWarmUpTime(2.0);
+BENCHMARK(BM_HistoryRecordingPerGeneration);
 
 // The generation as the simulation runs it: recording, then the pass.
 void BM_GenerationWithHistory(benchmark::State& state) {

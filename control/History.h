@@ -13,6 +13,8 @@
 namespace life {
 
 inline constexpr std::size_t kHistoryCapacityBytes = std::size_t{32} << 20;
+// What history counts itself; the rest of the limit covers the allocator's overhead.
+inline constexpr std::size_t kHistoryBudgetBytes = kHistoryCapacityBytes - (std::size_t{1} << 20);
 // Generations between two kept worlds of a run; those between are replayed.
 inline constexpr int kGenerationsPerKeyframe = 32;
 // Older edits give way before the run in progress keeps fewer generations.
@@ -60,7 +62,7 @@ class RunRecord {
 
 class History {
  public:
-  explicit History(std::size_t capacityBytes = kHistoryCapacityBytes) : capacity_(capacityBytes) {}
+  explicit History(std::size_t capacityBytes = kHistoryBudgetBytes) : capacity_(capacityBytes) {}
 
   // The user is about to edit `world`: keeps it as it stands for Undo, with
   // the run that led to it, and clears Redo.
