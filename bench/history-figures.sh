@@ -21,11 +21,12 @@ echo "== history_bench (medians of 5 repetitions in random order; the long sessi
 "$history_bench" --benchmark_filter=BM_HistoryMemoryLongSession \
   --benchmark_out="$work/memory.csv" --benchmark_out_format=csv 2>&1 | tee "$work/memory.txt"
 
-# field FILE NAME COLUMN: one column of one benchmark's CSV row, found by the header's name.
+# field FILE NAME COLUMN: one column of one benchmark's CSV row, found by the
+# header's name; NAME may stop before a "/argument" suffix such as /iterations:1.
 field() {
-  awk -F, -v want="\"$2\"" -v column="$3" '
+  awk -F, -v want="\"$2" -v column="$3" '
     /^name,/ { for (i = 1; i <= NF; ++i) { gsub(/"/, "", $i); index_of[$i] = i }; next }
-    $1 == want { print $index_of[column]; exit }' "$1"
+    $1 == want "\"" || index($1, want "/") == 1 { print $index_of[column]; exit }' "$1"
 }
 
 pass=$(field "$work/timing.csv" BM_GenerationPass_median real_time)

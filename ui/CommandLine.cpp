@@ -49,8 +49,12 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   const QCommandLineOption speed("speed", "Pause after each generation, 0 to 100 ms (default 0).", "ms");
   const QCommandLineOption tail("tail", "Tail length, 0 to 100 generations (default 50).", "n");
   const QCommandLineOption screen("screen", "Fill monitor n, counted from 0 (default: the primary monitor).", "n");
-  parser.addOptions({help, version, autoRun, speed, tail, screen});
-  parser.addPositionalArgument("file", "A world file to open after start-up.", "[file]");
+  const QCommandLineOption rule("rule", "Start under this Life-like rule, such as B3678/S34678 (default B3/S23).",
+                                "rule");
+  const QCommandLineOption nextWhenStill(
+      "next-when-still", "With Auto Run, start the next scene as soon as the world has died or repeats itself.");
+  parser.addOptions({help, version, autoRun, speed, tail, screen, rule, nextWhenStill});
+  parser.addPositionalArgument("file", "A world or pattern file to open after start-up.", "[file]");
 
   if (!parser.parse(arguments)) return Mistake(parser.errorText());
   if (parser.isSet(help)) return Finish(0, HelpText(parser));
@@ -62,6 +66,14 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   if (files.size() > 1) return Mistake("only one file can be opened at start, got " + QString::number(files.size()));
   if (!files.isEmpty()) options.file = files.first();
   options.autoRun = parser.isSet(autoRun);
+  options.nextWhenStill = parser.isSet(nextWhenStill);
+  if (parser.isSet(rule)) {
+    const RuleReading reading = ReadRule(parser.value(rule).toStdString());
+    if (!reading.ok()) {
+      return Mistake(QString("--rule '%1' is not a rule: %2").arg(parser.value(rule), QString::fromStdString(reading.error)));
+    }
+    options.rule = reading.rule;
+  }
   struct Ranged {
     const QCommandLineOption& option;
     std::optional<int>& value;

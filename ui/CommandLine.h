@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "engine/Rule.h"
+
 namespace life {
 
 // How to start, as asked on the command line; unset fields keep the defaults.
@@ -15,6 +17,8 @@ struct StartOptions {
   std::optional<int> speed;    // the speed slider's start position (pause in ms)
   std::optional<int> tail;     // the tail slider's start position
   std::optional<int> screen;   // index of the monitor to fill
+  std::optional<Rule> rule;    // any Life-like rule to start under
+  bool nextWhenStill = false;  // the demo moves on when its world stands still
 };
 
 struct CommandLine {

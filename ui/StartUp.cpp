@@ -40,6 +40,11 @@ void ApplyStartOptions(TForm1& form, const StartOptions& options) {
   if (!options.file.isEmpty()) form.OpenCurrentWorld(options.file);
   if (options.tail) form.MoveTailSlider(*options.tail);
   if (options.speed) panel.TrackBar1->setValue(*options.speed);
+  if (options.rule) form.ChangeRule(*options.rule);
+  if (options.nextWhenStill) {
+    QAction* choice = form.findChild<QAction*>("NextSceneWhenStill1");
+    if (!choice->isChecked()) choice->trigger();
+  }
   if (options.autoRun) form.findChild<QAction*>("AutoRun1")->trigger();
 }
 

@@ -17,6 +17,8 @@ struct Accepted {
   QString file;
   bool autoRun;
   std::optional<int> speed, tail, screen;
+  std::optional<Rule> rule = std::nullopt;
+  bool nextWhenStill = false;
 };
 
 TEST(CommandLineTest, AcceptedArgumentsBecomeStartSettings) {
@@ -27,6 +29,8 @@ TEST(CommandLineTest, AcceptedArgumentsBecomeStartSettings) {
            {{"--speed=0", "--tail=100", "--screen", "1"}, "", false, 0, 100, 1},
            {{"--tail", "0", "--speed", "100", "world with spaces.txt"}, "world with spaces.txt", false, 100, 0, {}},
            {{"--", "--autorun"}, "--autorun", false, {}, {}, {}},
+           {{"--rule", "B3678/S34678"}, "", false, {}, {}, {}, Rule{0b111001000, 0b111011000}},
+           {{"--rule=23/36", "--autorun", "--next-when-still"}, "", true, {}, {}, {}, kHighLifeRule, true},
        }) {
     const CommandLine result = ParseCommandLine(QStringList{"lifeviewer"} + c.arguments);
     const std::string label = c.arguments.join(' ').toStdString();
@@ -36,6 +40,8 @@ TEST(CommandLineTest, AcceptedArgumentsBecomeStartSettings) {
     EXPECT_EQ(result.options.speed, c.speed) << label;
     EXPECT_EQ(result.options.tail, c.tail) << label;
     EXPECT_EQ(result.options.screen, c.screen) << label;
+    EXPECT_EQ(result.options.rule, c.rule) << label;
+    EXPECT_EQ(result.options.nextWhenStill, c.nextWhenStill) << label;
   }
 }
 
@@ -60,6 +66,8 @@ TEST(CommandLineTest, HelpVersionAndMistakesEndWithAMessageAndStatus) {
            {{"--fullscreen"}, 2, "Unknown option 'fullscreen'"},
            {{"-platform", "xcb"}, 2, "Unknown options"},
            {{"one.txt", "two.txt"}, 2, "only one file"},
+           {{"--rule", "B9/S23"}, 2, "--rule 'B9/S23' is not a rule: '9' at position 2"},
+           {{"--rule"}, 2, "Missing value after '--rule'"},
        }) {
     const CommandLine result = ParseCommandLine(QStringList{"lifeviewer"} + c.arguments);
     const std::string label = c.arguments.join(' ').toStdString();

@@ -3,6 +3,7 @@
 // applied to a real window.
 
 #include <QAction>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -108,6 +109,20 @@ TEST_F(StartSettingsTest, SlidersFileAndAutoRunTakeTheirStartSettings) {
   EXPECT_TRUE(form.Panel().CheckBoxAutoRun->isChecked());
   EXPECT_TRUE(form.findChild<QTimer*>("Timer1")->isActive());
   form.Panel().CheckBoxAutoRun->click();
+}
+
+TEST_F(StartSettingsTest, RuleAndNextSceneWhenStillTakeTheirStartSettings) {
+  StartOptions options;
+  options.rule = ReadRule("B3678/S34678").rule;
+  options.nextWhenStill = true;
+  ApplyStartOptions(form, options);
+
+  EXPECT_EQ(form.GetWorld().ConwayRules.rule, *options.rule);
+  EXPECT_FALSE(form.Panel().RadioConway->isChecked());
+  EXPECT_FALSE(form.Panel().RadioHighLife->isChecked());
+  EXPECT_TRUE(form.findChild<QLabel*>("LabelRule")->text().remove('\n').contains("B3678/S34678"));
+  EXPECT_TRUE(form.findChild<QAction*>("NextSceneWhenStill1")->isChecked());
+  EXPECT_TRUE(form.GetAutoRun().NextSceneWhenStill());
 }
 
 TEST_F(StartSettingsTest, AFileThatCannotBeReadIsReportedAndTheRandomWorldStays) {
