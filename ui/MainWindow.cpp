@@ -73,7 +73,7 @@ void TForm1::BuildCommands() {
   connect(p.ButtonStop, &QPushButton::clicked, Stop1, &QAction::trigger);
   connect(p.ButtonClose, &QPushButton::clicked, Close1, &QAction::trigger);
 
-  auto reset = [this, &p](const char* name, const char* caption, Qt::Key key, ResetKind kind, QPushButton* button) {
+  auto reset = [this](const char* name, const char* caption, Qt::Key key, ResetKind kind, QPushButton* button) {
     QAction* action = AddCommand(this, name, caption, {key}, [this, kind] { simulation_.Reset(kind); });
     connect(button, &QPushButton::clicked, action, &QAction::trigger);
   };
