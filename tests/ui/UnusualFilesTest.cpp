@@ -50,7 +50,7 @@ bool WriteFile(const QString& path, const QByteArray& bytes) {
 // Several blocks of valid world text, so a read takes more than one step.
 QByteArray ManyValues() { return QByteArray(300 * 1024, '1').replace(QByteArray("11"), QByteArray("1 ")); }
 
-class SpecialFilesTest : public ::testing::Test {
+class UnusualFilesTest : public ::testing::Test {
  public:
   QString PathOf(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
   QString Folder() const { return dir_.path(); }
@@ -64,7 +64,7 @@ class SpecialFilesTest : public ::testing::Test {
 struct SpecialFile {
   const char* name;
   // Makes the file and returns its path, or an empty string when this system cannot.
-  std::function<QString(const SpecialFilesTest&)> make;
+  std::function<QString(const UnusualFilesTest&)> make;
   // What the reader says (empty: it reads the file) and what opening a world says.
   const char* readerProblem;
   const char* worldMessage;
@@ -72,21 +72,21 @@ struct SpecialFile {
   std::function<void(const QString& path)> duringRead;
 };
 
-TEST_F(SpecialFilesTest, EachIsRefusedOrBoundedAndLeavesTheWorldAlone) {
+TEST_F(UnusualFilesTest, EachIsRefusedOrBoundedAndLeavesTheWorldAlone) {
   const std::vector<SpecialFile> cases = {
       {"named pipe",
-       [](const SpecialFilesTest& t) {
+       [](const UnusualFilesTest& t) {
          const QString path = t.PathOf("pipe");
          return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0 ? path : QString();
        },
        "named pipe", "named pipe", {}},
-      {"endless device", [](const SpecialFilesTest&) { return QStringLiteral("/dev/zero"); }, "character device",
+      {"endless device", [](const UnusualFilesTest&) { return QStringLiteral("/dev/zero"); }, "character device",
        "character device", {}},
       {"folder",
-       [](const SpecialFilesTest& t) { return QDir(t.Folder()).mkdir("folder") ? t.PathOf("folder") : QString(); },
+       [](const UnusualFilesTest& t) { return QDir(t.Folder()).mkdir("folder") ? t.PathOf("folder") : QString(); },
        "folder", "folder", {}},
       {"socket",
-       [](const SpecialFilesTest& t) {
+       [](const UnusualFilesTest& t) {
          const QString path = t.PathOf("socket");
          const QByteArray name = QFile::encodeName(path);
          sockaddr_un address{};
@@ -100,19 +100,19 @@ TEST_F(SpecialFilesTest, EachIsRefusedOrBoundedAndLeavesTheWorldAlone) {
        },
        "socket", "socket", {}},
       {"sparse file of 6 GB",
-       [](const SpecialFilesTest& t) {
+       [](const UnusualFilesTest& t) {
          QFile file(t.PathOf("huge"));
          return file.open(QIODevice::WriteOnly) && file.resize(qint64{6} << 30) ? file.fileName() : QString();
        },
        "", "holds no world values", {}},
-      {"missing", [](const SpecialFilesTest& t) { return t.PathOf("missing"); }, "No such file or directory",
+      {"missing", [](const UnusualFilesTest& t) { return t.PathOf("missing"); }, "No such file or directory",
        "No such file or directory", {}},
       {"deleted while read",
-       [](const SpecialFilesTest& t) { return WriteFile(t.PathOf("deleted"), ManyValues()) ? t.PathOf("deleted") : ""; },
+       [](const UnusualFilesTest& t) { return WriteFile(t.PathOf("deleted"), ManyValues()) ? t.PathOf("deleted") : ""; },
        "deleted or replaced", "deleted or replaced",
        [](const QString& path) { QFile::remove(path); }},
       {"cut short while read",
-       [](const SpecialFilesTest& t) { return WriteFile(t.PathOf("cut"), ManyValues()) ? t.PathOf("cut") : ""; },
+       [](const UnusualFilesTest& t) { return WriteFile(t.PathOf("cut"), ManyValues()) ? t.PathOf("cut") : ""; },
        "changed while", "changed while", [](const QString& path) { QFile::resize(path, 10); }},
   };
   for (const SpecialFile& c : cases) {
@@ -152,13 +152,13 @@ TEST_F(SpecialFilesTest, EachIsRefusedOrBoundedAndLeavesTheWorldAlone) {
   }
 }
 
-TEST_F(SpecialFilesTest, AMissingFileKeepsTheSystemsReason) {
+TEST_F(UnusualFilesTest, AMissingFileKeepsTheSystemsReason) {
   const FileRead read = ReadRegularFile(PathOf("absent"), 100);
   EXPECT_EQ(read.systemError, ENOENT);
   EXPECT_TRUE(read.problem.contains("absent"));
 }
 
-TEST_F(SpecialFilesTest, AWorldFileIsHeldOnceWithoutRegrowing) {
+TEST_F(UnusualFilesTest, AWorldFileIsHeldOnceWithoutRegrowing) {
   auto layer = UntouchedLayer();
   for (auto& column : *layer) column.fill(-2147483647);
   ASSERT_EQ(SaveWorldFile(*layer, kMaxColumns, kMaxRows, PathOf("largest")), QString());
@@ -167,7 +167,7 @@ TEST_F(SpecialFilesTest, AWorldFileIsHeldOnceWithoutRegrowing) {
   EXPECT_LE(read.peakBuffered, kLargestWorldFile + kSlack);
 }
 
-TEST_F(SpecialFilesTest, ALongFileIsReadUpToTheLimitWithoutANumberCutInTwo) {
+TEST_F(UnusualFilesTest, ALongFileIsReadUpToTheLimitWithoutANumberCutInTwo) {
   // A value, spaces up to three bytes before the limit, then a number the limit cuts.
   QByteArray text = "5 ";
   text.append(QByteArray(kWorldFileReadLimit - 3 - text.size(), ' '));
