@@ -73,7 +73,9 @@ void History::RecordEdit(const World& world) {
 void History::EndRun() { run_ = RunRecord{}; }
 
 void History::BeforeGeneration(const World& world) {
-  if (run_.BeforeGeneration(world)) KeepWithinCapacity();
+  if (!run_.BeforeGeneration(world)) return;
+  while (run_.CanDropOldestKeeping(kStepBackGenerationsReach)) run_.DropOldest();
+  KeepWithinCapacity();
 }
 
 void History::Undo(World& world) {

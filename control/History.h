@@ -19,6 +19,10 @@ inline constexpr std::size_t kHistoryBudgetBytes = kHistoryCapacityBytes - (std:
 inline constexpr int kGenerationsPerKeyframe = 32;
 // Older edits give way before the run in progress keeps fewer generations.
 inline constexpr int kStepBackGenerationsKept = 1024;
+// The run in progress reaches no further back than this: enough to step
+// through by hand, and a few MB at most, so a long run does not fill the
+// whole budget (and the window's memory) with worlds nobody steps back to.
+inline constexpr int kStepBackGenerationsReach = 4096;
 
 // The generations run from one world, without any other change between them:
 // every kGenerationsPerKeyframe-th world is kept, and the generations since

@@ -144,5 +144,25 @@ TEST(HistoryMemoryTest, StaysWithinItsBudgetThroughALongSession) {
   ExpectSameState(StateOf(*world), lastEdit);
 }
 
+// A long run keeps only its last few thousand generations, in memory that
+// stops growing, and the oldest one kept is still exact.
+TEST(HistoryMemoryTest, ALongRunReachesBackAFixedNumberOfGenerations) {
+  Rig rig;
+  ShrinkGrid(rig);
+  rig.simulation.Reset(ResetKind::Random);
+  const History& history = rig.simulation.GetHistory();
+  std::vector<WorldState> recorded = StepAndRecord(rig, kStepBackGenerationsReach * 2);
+  const std::size_t bytesAtTwiceTheReach = history.Bytes();
+  const std::vector<WorldState> more = StepAndRecord(rig, kStepBackGenerationsReach);
+  recorded.insert(recorded.end(), more.begin() + 1, more.end());
+  EXPECT_LE(history.Bytes(), bytesAtTwiceTheReach + bytesAtTwiceTheReach / 16);
+
+  const int reach = history.StepBackDepth();
+  EXPECT_GE(reach, kStepBackGenerationsReach);
+  EXPECT_LE(reach, kStepBackGenerationsReach + kGenerationsPerKeyframe);
+  for (int i = 0; i < reach; ++i) rig.simulation.StepBack();
+  EXPECT_FALSE(history.CanStepBack());
+  ExpectSameState(StateOf(*rig.world), recorded[recorded.size() - 1 - static_cast<std::size_t>(reach)]);
+}
 }  // namespace
 }  // namespace life::controltest
