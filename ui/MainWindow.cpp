@@ -147,6 +147,10 @@ void TForm1::ShowControls(bool visible) {
 // Space runs when stopped and stops when running; H hides the panel when it
 // shows and shows it when hidden. The key sits on the entry it triggers now.
 void TForm1::LendToggleKeys() {
+  // Called before every event pump of a run: the keys move only on a change.
+  const std::pair now{simulation_.Running(), panel_.GroupBoxControls->isHidden()};
+  if (keysLentFor_ == now) return;
+  keysLentFor_ = now;
   if (simulation_.Running()) {
     LendKeys(Stop1, Run1);
   } else {
@@ -189,6 +193,7 @@ void TForm1::BindControls() {
   connect(PaintBox1, &PaintBox::LeftPressed, this, &TForm1::PaintBox1MouseDown);
   connect(PaintBox1, &PaintBox::LeftDragged, this, &TForm1::PaintBox1MouseMove);
   connect(PaintBox1, &PaintBox::LeftReleased, this, [this] { simulation_.Release(); });
+  connect(PaintBox1, &PaintBox::RepaintAsked, this, &TForm1::RepaintWorld);
 }
 
 // Not blocking: a run goes on while the dialog is open, and the rule
@@ -279,6 +284,16 @@ void TForm1::WriteCounters() {
 void TForm1::ShowTailControls(bool visible) {
   panel_.Label4->setVisible(visible);
   panel_.TrackBarTail->setVisible(visible);
+}
+
+// The image is brought up to the world as it stands (never in the middle of
+// a generation: paints come only from event pumps). The paint under way
+// shows its part; the rest of what changed follows at the next present.
+void TForm1::RepaintWorld() {
+  if (simulation_.Closed()) return;
+  worldImage_.Draw(*world_, world_->CurrentWorld);
+  generationPending_ = false;
+  QMetaObject::invokeMethod(this, &TForm1::PresentNow, Qt::QueuedConnection);
 }
 
 void TForm1::DrawWorld() {

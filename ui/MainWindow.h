@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "control/AutoRun.h"
 #include "control/Simulation.h"
@@ -62,6 +63,8 @@ class TForm1 : public QWidget, public SimulationView {
   void DrawWorld() override;
   void DrawChanges() override;
   void PresentNow() override;
+  // A paint the platform asked for: the whole world afresh from CurrentWorld.
+  void RepaintWorld();
   void ProcessEvents() override;
   void MoveTailSlider(int position) override;
   void SetAutoRunInterval(int milliseconds) override;
@@ -125,6 +128,8 @@ class TForm1 : public QWidget, public SimulationView {
   bool countersDue_ = false;
   // A generation was computed since the image was last brought up to date.
   bool generationPending_ = false;
+  // Running and panel hidden, as the toggle keys were last lent for.
+  std::optional<std::pair<bool, bool>> keysLentFor_;
   int creatureIndex_ = 0;
   bool shown_ = false;
 };

@@ -25,7 +25,9 @@ void PaintBox::UpdateCells(const QRegion& cells) {
   for (const QRect& rect : cells) {
     area += QRectF(rect.x() * scale, rect.y() * scale, rect.width() * scale, rect.height() * scale).toAlignedRect();
   }
-  if (!area.isEmpty()) update(area);
+  if (area.isEmpty()) return;
+  requested_ += area;
+  update(area);
 }
 
 QPoint PaintBox::CellAt(QPointF position) const {
@@ -43,6 +45,10 @@ QPoint PaintBox::CellAt(QPointF position) const {
 // whatever the scale factor. A row of cells is widened into squares here and
 // drawn unscaled: several times faster than Qt's scaled drawImage.
 void PaintBox::paintEvent(QPaintEvent* event) {
+  // One paint takes every pending request; what it leaves out is covered.
+  const bool asked = !event->region().subtracted(requested_).isEmpty();
+  requested_ = QRegion();
+  if (asked) emit RepaintAsked();
   QPainter painter(this);
   const qreal ratio = devicePixelRatioF();
   if (ratio != 1) painter.scale(1 / ratio, 1 / ratio);

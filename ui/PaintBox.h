@@ -34,6 +34,11 @@ class PaintBox : public QWidget {
   // The pointer moved over `cell` with the left button held, and the release.
   void LeftDragged(QPoint cell);
   void LeftReleased();
+  // The platform asks for part of the panel the program did not ask to
+  // repaint (shown, uncovered by the control panel): the world is painted
+  // afresh from the world as it stands, in the colours of the tail length
+  // now in force. Emitted before that paint reads the image.
+  void RepaintAsked();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -48,6 +53,7 @@ class PaintBox : public QWidget {
   const WorldImage& image_;
   int cellSize_ = 1;
   QImage band_;  // one row of cells widened into squares
+  QRegion requested_;  // asked for by UpdateCells and not painted yet
 };
 
 }  // namespace life

@@ -73,5 +73,18 @@ TEST_F(ScreenTest, ShowsTheWorldWhereTheControlsWereOnceTheyAreHidden) {
   EXPECT_TRUE(ScreenShowsWorld(form));
 }
 
+// A tail change leaves the fading cells' old colours on the screen; the next
+// paint the platform asks for (here the controls uncovering the world)
+// paints the whole world afresh, fading cells cleared.
+TEST_F(ScreenTest, AfterATailChangeTheNextUncoveringRepaintsTheWholeWorld) {
+  for (int step = 0; step < 3; ++step) Click(panel().ButtonStep);
+  MenuItem("ShorterTail1")->trigger();
+  ASSERT_LT(world().TailLength, 50);
+  EXPECT_FALSE(ScreenShowsWorld(form)) << "the tail change alone repainted the world";
+
+  MenuItem("HideControls1")->trigger();
+  EXPECT_TRUE(ScreenShowsWorld(form));
+}
+
 }  // namespace
 }  // namespace life
