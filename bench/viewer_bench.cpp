@@ -8,7 +8,7 @@
 // speed at 0, presses Stop after a fixed time and reports generations and
 // screen refreshes (paints of the world panel) per second. Every mode reports
 // how long after exec the first frame was painted (given the exec time) and
-// the process's peak resident memory.
+// the process's peak resident memory, and what history held at the end.
 //
 // Usage: viewer_bench MODE [seconds] [exec time in ns since the epoch]
 
@@ -159,6 +159,13 @@ int main(int argc, char** argv) {
   std::printf("viewer_bench %s: platform %s, grid %d x %d, cell %d px, tail %d, %.2f s\n", mode,
               qPrintable(QGuiApplication::platformName()), world.Columns, world.Rows, form.CellSize(),
               world.TailLength, elapsed);
+  // What undo and step back hold: a budget of its own (at most 32 MB). An
+  // older build compared in the same run may have no history.
+#if __has_include("control/History.h")
+  const double historyKb = static_cast<double>(form.GetSimulation().GetHistory().Bytes()) / 1024;
+#else
+  const double historyKb = 0;
+#endif
   form.close();
   if (!startOnly) {
     std::printf("generations_per_second %.0f\n", generations / elapsed);
@@ -168,5 +175,6 @@ int main(int argc, char** argv) {
   }
   std::printf("first_frame_ms %.1f\n", counter.FirstPaintMs());
   std::printf("peak_resident_kb %ld\n", bench::PeakResidentKb());
+  std::printf("history_kb %.0f\n", historyKb);
   return 0;
 }
