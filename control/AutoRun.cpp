@@ -65,8 +65,7 @@ void AutoRun::Tick() {
     // The group ends before the run, so the user's edits during the scene are their own.
     const Simulation::EditGroup scene = simulation_.GroupEdits();
     simulation_.RequestStop();
-    // The rule chooser on the panel is deliberately left as it is.
-    world_.ConwayRules = true;
+    simulation_.SetRule(kConwayRule);
     ChooseTailLength();
     BuildScene(RandomBelow(kAutoRunSceneCount));
   }
@@ -83,7 +82,7 @@ void AutoRun::ChooseTailLength() {
 void AutoRun::BuildScene(int sceneIndex) {
   const Scene& scene = kScenes[static_cast<std::size_t>(sceneIndex)];
   simulation_.Reset(scene.reset);
-  if (sceneIndex == kHighLifeScene) world_.ConwayRules = false;
+  if (sceneIndex == kHighLifeScene) simulation_.SetRule(kHighLifeRule);
   simulation_.View().SetAutoRunInterval(scene.intervalBase + RandomBelow(scene.intervalSpread));
   simulation_.View().ProcessEvents();
 

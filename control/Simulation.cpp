@@ -104,9 +104,13 @@ void Simulation::PlacePattern(int x, int y, std::span<const std::string_view> ro
 }
 
 void Simulation::SetRule(const Rule& rule) {
-  if (closed_ || world_.ConwayRules.rule == rule) return;
-  BeginEdit();
-  world_.ConwayRules.rule = rule;
+  if (closed_) return;
+  if (world_.ConwayRules.rule != rule) {
+    BeginEdit();
+    world_.ConwayRules.rule = rule;
+  }
+  // Every change of rule passes here, so the panel always shows the rule in force.
+  view_.ShowRule(rule);
 }
 
 void Simulation::BeginEdit() {

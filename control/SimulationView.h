@@ -32,8 +32,9 @@ class SimulationView {
   virtual void SetAutoRunInterval(int milliseconds) = 0;
 
   // Going back restores settings the panel shows: the tail slider moves
-  // without reporting the move, and the rule chooser shows the rule.
+  // without reporting the move.
   virtual void ShowTailLength(int /*tailLength*/) {}
+  // The rule in force, after any change of it and after going back.
   virtual void ShowRule(const Rule& /*rule*/) {}
   // Whether Undo, Redo and Step Back have anything to go to.
   virtual void ShowHistoryAvailable(bool /*undo*/, bool /*redo*/, bool /*stepBack*/) {}

@@ -177,10 +177,8 @@ void TForm1::BindControls() {
   connect(p.TrackBar1, &QSlider::valueChanged, this, [this](int value) { simulation_.SetSpeed(value); });
 
   connect(p.ComboBoxCreature, &QComboBox::currentIndexChanged, this, [this](int index) { creatureIndex_ = index; });
-  connect(p.Rules, &QButtonGroup::idClicked, this, [this](int id) {
-    simulation_.SetRule(id == 0 ? kConwayRule : kHighLifeRule);
-    panel_.ShowRule(world_->ConwayRules.rule);
-  });
+  connect(p.Rules, &QButtonGroup::idClicked, this,
+          [this](int id) { simulation_.SetRule(id == 0 ? kConwayRule : kHighLifeRule); });
   connect(p.CheckBoxAutoRun, &QCheckBox::clicked, this, [this](bool checked) {
     autoRun_.SetActive(checked);
     if (checked) {
@@ -207,10 +205,7 @@ void TForm1::OpenRuleDialog() {
   ruleDialog_->open();
 }
 
-void TForm1::ChangeRule(const Rule& rule) {
-  simulation_.SetRule(rule);
-  panel_.ShowRule(rule);
-}
+void TForm1::ChangeRule(const Rule& rule) { simulation_.SetRule(rule); }
 
 void TForm1::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);

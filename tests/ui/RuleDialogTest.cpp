@@ -1,12 +1,16 @@
-// The rule dialog from the menu, and how its choice and the two radio
-// buttons show each other's rule on the panel.
+// The rule dialog from the menu, and how its choice, the two radio buttons
+// and the show's scenes show the rule in force on the panel.
 
 #include <QAction>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <cstdint>
+#include <functional>
 #include <gtest/gtest.h>
 
+#include "control/AutoRun.h"
+#include "engine/RandomSource.h"
 #include "engine/Rule.h"
 #include "tests/ui/ScreenCells.h"
 #include "tests/ui/ShownWindow.h"
@@ -43,6 +47,39 @@ class RuleDialogTest : public ShownWindow {
       return;
     }
     ADD_FAILURE() << "no list entry " << name.toStdString();
+  }
+
+  // The Rules group and the caption under it, as the screen shows them.
+  QImage RulesOnScreen() {
+    const QRect area = panel().RadioGroup1->geometry().united(panel().LabelRule->geometry());
+    const qreal ratio = form.devicePixelRatioF();
+    const QRectF onScreen(QPointF(area.topLeft() + panel().GroupBoxControls->pos()) * ratio, QSizeF(area.size()) * ratio);
+    return ScreenOfWindow(form).copy(onScreen.toRect());
+  }
+
+  // One auto-run tick whose scene is (or is not) the HighLife one, stopped
+  // from inside the scene's run.
+  void TickAutoRun(bool highLifeScene) {
+    form.GetSimulation().Random().Seed(SeedForScene(highLifeScene));
+    bool ran = false;
+    std::function<void()> stopOnceRunning = [&] {
+      if (!form.GetSimulation().Running()) return After(1, stopOnceRunning);
+      ran = true;
+      Click(panel().ButtonStop);
+    };
+    After(1, stopOnceRunning);
+    form.GetAutoRun().Tick();
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(world().ConwayRules, !highLifeScene);
+  }
+  // A tick draws the tail length, then the scene.
+  static std::uint32_t SeedForScene(bool highLifeScene) {
+    for (std::uint32_t seed = 1;; ++seed) {
+      RandomSource random;
+      random.Seed(seed);
+      random.RandomBelow(static_cast<int>(kAutoRunTailChoices.size()));
+      if ((random.RandomBelow(kAutoRunSceneCount) == 7) == highLifeScene) return seed;
+    }
   }
 
   void ExpectCaption(const char* shown) {
@@ -145,6 +182,32 @@ TEST_F(RuleDialogTest, TheCaptionFitsBetweenTheRulesGroupAndAutoRun) {
     }
   }
   EXPECT_EQ(panel().CheckBoxAutoRun->geometry(), before);
+}
+
+// The show's scenes choose their rule themselves; the panel follows at once,
+// from a named rule and from one only the caption names.
+TEST_F(RuleDialogTest, AnAutoRunSceneShowsItsRuleOnThePanel) {
+  const QImage conwayShown = RulesOnScreen();
+  MenuItem("HighLife1")->trigger();
+  const QImage highLifeShown = RulesOnScreen();
+  ASSERT_TRUE(highLifeShown != conwayShown);
+  TickAutoRun(false);
+  EXPECT_TRUE(panel().RadioConway->isChecked());
+  ExpectCaption(nullptr);
+  EXPECT_TRUE(RulesOnScreen() == conwayShown) << "from HighLife to a Conway's scene";
+
+  for (const bool highLifeScene : {false, true}) {
+    SCOPED_TRACE(highLifeScene ? "HighLife scene" : "Conway's scene");
+    RuleDialog& dialog = OpenDialog();
+    Type(dialog, "B3678/S34678");
+    Click(Ok(dialog));
+    ExpectCaption("B3678/S34678");
+    TickAutoRun(highLifeScene);
+    EXPECT_EQ(panel().RadioHighLife->isChecked(), highLifeScene);
+    EXPECT_EQ(panel().RadioConway->isChecked(), !highLifeScene);
+    ExpectCaption(nullptr);
+    EXPECT_TRUE(RulesOnScreen() == (highLifeScene ? highLifeShown : conwayShown)) << "from the caption's rule";
+  }
 }
 
 // Birth with no neighbours: from a dead world the run fills the world, then
