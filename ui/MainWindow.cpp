@@ -352,19 +352,16 @@ void TForm1::ShowHistoryAvailable(bool undo, bool redo, bool stepBack) {
 void TForm1::BindFileButtons() {
   auto ask = [this](QPushButton* button, bool save, void (TForm1::*command)(const QString&)) {
     connect(button, &QPushButton::clicked, this, [this, save, command] {
-      auto run = [this, command](const ChosenFile& file) { (this->*command)(file.path); };
       if (save) {
-        fileDialogs_.AskToSave(run);
+        // The RLE type chosen in the dialog gives a name ending in .rle.
+        fileDialogs_.AskToSave([this, command](const ChosenFile& file) { (this->*command)(SavePathForType(file)); });
       } else {
-        fileDialogs_.AskToOpen(run);
+        fileDialogs_.AskToOpen([this, command](const ChosenFile& file) { (this->*command)(file.path); });
       }
     });
   };
   ask(panel_.ButtonOpenCurrentWorld, false, &TForm1::OpenCurrentWorld);
-  // The current world's save writes RLE when that type is chosen, under a name ending in .rle.
-  connect(panel_.ButtonSaveCurrentWorld, &QPushButton::clicked, this, [this] {
-    fileDialogs_.AskToSave([this](const ChosenFile& file) { SaveCurrentWorld(SavePathForType(file)); });
-  });
+  ask(panel_.ButtonSaveCurrentWorld, true, &TForm1::SaveCurrentWorld);
   ask(panel_.ButtonOpenBeginning, false, &TForm1::OpenBeginningWorld);
   ask(panel_.ButtonSaveBeginning, true, &TForm1::SaveBeginningWorld);
 }
@@ -382,13 +379,14 @@ void TForm1::OpenBeginningWorld(const QString& path) {
   simulation_.WorldEdited();
 }
 
-void TForm1::SaveCurrentWorld(const QString& path) {
-  if (IsRlePath(path)) return ReportFileProblem(SaveCurrentWorldAsRle(*world_, path));
-  ReportFileProblem(SaveWorldFile(world_->CurrentWorld, world_->Columns, world_->Rows, path));
-}
+void TForm1::SaveCurrentWorld(const QString& path) { SaveLayer(world_->CurrentWorld, world_->Iterations, path); }
 
-void TForm1::SaveBeginningWorld(const QString& path) {
-  ReportFileProblem(SaveWorldFile(world_->BeginningWorld, world_->Columns, world_->Rows, path));
+// The initial world is the world a run started from: generation 0.
+void TForm1::SaveBeginningWorld(const QString& path) { SaveLayer(world_->BeginningWorld, 0, path); }
+
+void TForm1::SaveLayer(const Layer& layer, int generation, const QString& path) {
+  ReportFileProblem(IsRlePath(path) ? SaveLayerAsRle(*world_, layer, generation, path)
+                                    : SaveWorldFile(layer, world_->Columns, world_->Rows, path));
 }
 
 void TForm1::ReportFileProblem(const QString& message) {

@@ -41,7 +41,8 @@ class TForm1 : public QWidget, public SimulationView {
   int CreatureIndex() const { return creatureIndex_; }
   FileDialogs& Dialogs() { return fileDialogs_; }
 
-  // The file commands behind the four buttons, without their dialogs.
+  // The file commands behind the four buttons, without their dialogs. Both
+  // saves write RLE under a name ending in .rle, a world file otherwise.
   void OpenCurrentWorld(const QString& path);
   void SaveCurrentWorld(const QString& path);
   void OpenBeginningWorld(const QString& path);
@@ -89,6 +90,7 @@ class TForm1 : public QWidget, public SimulationView {
   void BindFileButtons();
   void PaintBox1MouseDown(QPoint cell);
   void PaintBox1MouseMove(QPoint cell);
+  void SaveLayer(const Layer& layer, int generation, const QString& path);
   void ReportFileProblem(const QString& message);
   void WriteCounters();
   void OpenRuleDialog();

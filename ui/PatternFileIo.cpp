@@ -65,13 +65,18 @@ PatternLoad PatternFromClipboardText(const QString& text, int columns, int rows)
   return load;
 }
 
-QString CurrentWorldAsRle(const World& world, const QString& name) {
-  return QString::fromStdString(FormatPatternRle(world.CurrentWorld, world.Columns, world.Rows, world.AliveValue(),
-                                                 name.toStdString(), world.Iterations, RuleString(world.ConwayRules.rule)));
+QString LayerAsRle(const World& world, const Layer& layer, int generation, const QString& name) {
+  return QString::fromStdString(FormatPatternRle(layer, world.Columns, world.Rows, world.AliveValue(),
+                                                 name.toStdString(), generation, RuleString(world.ConwayRules.rule)));
 }
 
-QString SaveCurrentWorldAsRle(const World& world, const QString& path, const WriteFaults& faults) {
-  const QString text = CurrentWorldAsRle(world, QFileInfo(path).completeBaseName());
+QString CurrentWorldAsRle(const World& world, const QString& name) {
+  return LayerAsRle(world, world.CurrentWorld, world.Iterations, name);
+}
+
+QString SaveLayerAsRle(const World& world, const Layer& layer, int generation, const QString& path,
+                       const WriteFaults& faults) {
+  const QString text = LayerAsRle(world, layer, generation, QFileInfo(path).completeBaseName());
   const FileWrite written = ReplaceFile(path, text.toUtf8(), faults);
   if (written.reason.isEmpty()) return {};
   return Tr("Could not save the world to \"%1\": %2.").arg(Shown(path), written.reason);

@@ -31,10 +31,13 @@ PatternLoad PatternFromFileBytes(const QByteArray& bytes, bool cutShort, const Q
 PatternLoad OpenPatternFile(const QString& path, int columns, int rows);
 PatternLoad PatternFromClipboardText(const QString& text, int columns, int rows);
 
-// The live cells of CurrentWorld as RLE, named `name`, with its generation and rule.
+// The live cells of `layer` as RLE, named `name`, with `generation` and the world's rule.
+QString LayerAsRle(const World& world, const Layer& layer, int generation, const QString& name);
+// CurrentWorld at the world's generation.
 QString CurrentWorldAsRle(const World& world, const QString& name);
-// Saves that text, named after the file.
-QString SaveCurrentWorldAsRle(const World& world, const QString& path, const WriteFaults& faults = {});
+// Saves a layer as LayerAsRle writes it, named after the file.
+QString SaveLayerAsRle(const World& world, const Layer& layer, int generation, const QString& path,
+                       const WriteFaults& faults = {});
 
 // A name ending in .rle, in any case, asks for RLE when saving.
 bool IsRlePath(const QString& path);

@@ -1,7 +1,7 @@
 // The pattern entry points of the window: a pattern file opened as the
 // current world, "Paste Pattern" and "Open Pattern to Place..." adding one
 // entry to the creature list that clicks place, "Copy World as RLE", and
-// saving the current world as RLE. Checked on the world and on the screen.
+// saving either world as RLE. Checked on the world and on the screen.
 
 #include <QAction>
 #include <QClipboard>
@@ -373,6 +373,56 @@ TEST_F(PatternCommandsTest, SaveDialogsRleTypeWritesAPatternNamedDotRle) {
   QTest::keyClicks(name, folder.filePath("pentomino"));
   QTest::keyClick(name, Qt::Key_Return);
   EXPECT_EQ(Read(folder.filePath("pentomino.rle")), "#N pentomino\n#C Generation 0\nx = 3, y = 3, rule = B3/S23\nb2o$2o$bo!\n");
+}
+
+}  // namespace
+}  // namespace life
+
+namespace life {
+namespace {
+
+// Both saves offer the same file types in the same dialog, and the RLE type
+// writes the layer each saves: the world shown, at its generation, or the
+// initial world, at generation 0. Any other type writes a world file.
+TEST_F(PatternCommandsTest, BothSavesWriteTheTypeChosenInTheDialog) {
+  Click(panel().ButtonDead);
+  Creatures()->setCurrentIndex(kRPentomino);
+  ClickCell(60, 60);
+  Click(panel().ButtonStep);  // the pentomino becomes the initial world
+  Click(panel().ButtonStep);
+  struct Case {
+    QPushButton* button;
+    const char* type;
+    const char* typed;
+    const char* written;  // the file the save writes
+    std::string text;     // its start
+  };
+  const std::vector<Case> cases{
+      {panel().ButtonSaveCurrentWorld, "RLE pattern (*.rle)", "now", "now.rle",
+       "#N now\n#C Generation 2\nx = 4, y = 4, rule = B3/S23\n"},
+      {panel().ButtonSaveBeginning, "RLE pattern (*.rle)", "start", "start.rle",
+       "#N start\n#C Generation 0\nx = 3, y = 3, rule = B3/S23\nb2o$2o$bo!\n"},
+      {panel().ButtonSaveBeginning, "World files (*.txt)", "start.RLE", "start.RLE",
+       "#N start\n#C Generation 0\nx = 3, y = 3, rule = B3/S23\nb2o$2o$bo!\n"},
+      {panel().ButtonSaveBeginning, "World files (*.txt)", "start.txt", "start.txt", "0 0 "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button->objectName().toStdString() + " " + c.type + " " + c.typed);
+    Click(c.button);
+    auto* save = form.findChild<QFileDialog*>("SaveDialog1");
+    ASSERT_NE(save, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(save));
+    EXPECT_EQ(save->nameFilters(), QStringList({"World files (*.txt)", "RLE pattern (*.rle)"}));
+    save->selectNameFilter(c.type);
+    auto* name = save->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(name, nullptr);
+    name->clear();
+    QTest::keyClicks(name, folder.filePath(c.typed));
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_FALSE(save->isVisible());
+    EXPECT_EQ(Read(folder.filePath(c.written)).substr(0, c.text.size()), c.text);
+  }
+  EXPECT_EQ(Problem(), nullptr) << ProblemText();
 }
 
 }  // namespace
