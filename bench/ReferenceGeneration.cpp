@@ -44,3 +44,8 @@ void ReferenceComputeNextGeneration(life::World& world) {
   }
   world.Population = population;
 }
+
+void ReferenceAdvanceGeneration(life::World& world) {
+  ReferenceComputeNextGeneration(world);
+  life::CopyActiveRegion(world, world.NextWorld, world.CurrentWorld);
+}

@@ -9,3 +9,7 @@
 // Fills NextWorld from CurrentWorld and NextWorld's own previous values and
 // leaves Population equal to the live cells of the new generation.
 void ReferenceComputeNextGeneration(life::World& world);
+
+// The same, then CurrentWorld set to NextWorld: both layers hold the new
+// generation, as the fast pass leaves them.
+void ReferenceAdvanceGeneration(life::World& world);

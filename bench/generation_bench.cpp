@@ -53,8 +53,7 @@ life::World& SoupWorldUnder(int columns, int rows, const life::Rule& rule) {
   random.Seed(12345);
   life::ResetWorld(*world, life::ResetKind::Random, random);
   for (int i = 0; i < kWarmUpGenerations; ++i) {
-    life::ComputeNextGeneration(*world);
-    life::CommitGeneration(*world);
+    life::AdvanceGeneration(*world);
   }
   return *world;
 }
@@ -88,14 +87,15 @@ void ReportCells(benchmark::State& state, const life::World& world) {
   state.counters["cells"] = cells;
 }
 
-// Generation passes: compute the next generation and commit it.
+// Generation passes: a whole generation, leaving it in both layers (the
+// fast pass writes both at once; the reference computes NextWorld, then
+// copies it into CurrentWorld).
 
 // The pass the program runs.
 void BM_FastGeneration(benchmark::State& state) {
   life::World& world = SoupWorld(state);
   for (auto _ : state) {
-    life::ComputeNextGeneration(world);
-    life::CommitGeneration(world);
+    life::AdvanceGeneration(world);
     benchmark::DoNotOptimize(world.Population);
   }
   ReportCells(state, world);
@@ -104,8 +104,7 @@ void BM_FastGeneration(benchmark::State& state) {
 void BM_ReferenceGeneration(benchmark::State& state) {
   life::World& world = SoupWorld(state);
   for (auto _ : state) {
-    ReferenceComputeNextGeneration(world);
-    life::CommitGeneration(world);
+    ReferenceAdvanceGeneration(world);
     benchmark::DoNotOptimize(world.Population);
   }
   ReportCells(state, world);
@@ -128,8 +127,7 @@ BENCHMARK(BM_ReferenceGeneration)->Apply(GenerationSizes);
 void BM_Kernel(benchmark::State& state, life::GenerationKernel kernel) {
   life::World& world = SoupWorld(state);
   for (auto _ : state) {
-    kernel.compute(world);
-    life::CommitGeneration(world);
+    kernel.advance(world);
     benchmark::DoNotOptimize(world.Population);
   }
   ReportCells(state, world);
@@ -168,8 +166,7 @@ life::World& AnyRuleSoupWorld(const benchmark::State& state) {
 void BM_AnyRuleGeneration(benchmark::State& state) {
   life::World& world = AnyRuleSoupWorld(state);
   for (auto _ : state) {
-    life::ComputeNextGeneration(world);
-    life::CommitGeneration(world);
+    life::AdvanceGeneration(world);
     benchmark::DoNotOptimize(world.Population);
   }
   ReportCells(state, world);
@@ -178,8 +175,7 @@ void BM_AnyRuleGeneration(benchmark::State& state) {
 void BM_AnyRuleReference(benchmark::State& state) {
   life::World& world = AnyRuleSoupWorld(state);
   for (auto _ : state) {
-    ReferenceComputeNextGeneration(world);
-    life::CommitGeneration(world);
+    ReferenceAdvanceGeneration(world);
     benchmark::DoNotOptimize(world.Population);
   }
   ReportCells(state, world);
@@ -207,13 +203,10 @@ void BM_DrawChangesAfterGeneration(benchmark::State& state) {
   life::WorldImage& image = FullHdImage(world);
   for (auto _ : state) {
     state.PauseTiming();
-    life::ComputeNextGeneration(world);
+    life::AdvanceGeneration(world);
     state.ResumeTiming();
     image.Draw(world, world.NextWorld);
     benchmark::DoNotOptimize(image.TakeChangedCells());
-    state.PauseTiming();
-    life::CommitGeneration(world);
-    state.ResumeTiming();
   }
   ReportCells(state, world);
 }

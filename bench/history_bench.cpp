@@ -31,16 +31,15 @@ std::unique_ptr<life::World> Soup(std::uint32_t seed) {
   life::RandomSource random;
   random.Seed(seed);
   life::ResetWorld(*world, life::ResetKind::Random, random);
-  for (int i = 0; i < 200; ++i) life::RunGenerationUnseen(*world);
+  for (int i = 0; i < 200; ++i) life::RunGeneration(*world);
   return world;
 }
 
-// The generation itself: compute and commit.
+// The generation itself, into both layers.
 void BM_GenerationPass(benchmark::State& state) {
   auto world = Soup(1);
   for (auto _ : state) {
-    life::ComputeNextGeneration(*world);
-    life::CommitGeneration(*world);
+    life::AdvanceGeneration(*world);
     benchmark::DoNotOptimize(world->Population);
   }
 }
@@ -65,7 +64,7 @@ void BM_GenerationWithHistory(benchmark::State& state) {
   life::History history;
   for (auto _ : state) {
     history.BeforeGeneration(*world);
-    life::RunGenerationUnseen(*world);
+    life::RunGeneration(*world);
     benchmark::DoNotOptimize(world->Population);
   }
 }
@@ -97,12 +96,12 @@ void BM_HistoryMemoryLongSession(benchmark::State& state) {
       }
       for (int g = 0; g < 20; ++g) {
         history->BeforeGeneration(*world);
-        life::RunGenerationUnseen(*world);
+        life::RunGeneration(*world);
       }
     }
     for (int g = 0; g < 100000; ++g) {
       history->BeforeGeneration(*world);
-      life::RunGenerationUnseen(*world);
+      life::RunGeneration(*world);
     }
     state.counters["history_mb"] = static_cast<double>(history->Bytes()) / (1 << 20);
     state.counters["heap_mb"] = static_cast<double>(HeapInUse() - heapBefore) / (1 << 20);

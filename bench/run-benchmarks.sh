@@ -75,7 +75,7 @@ for size in "192/rows:108" "200/rows:150"; do
 done
 fast192=$(median_ns "BM_FastGeneration/columns:192/rows:108/conway:1")
 per_cell=$(awk -v f="$fast192" 'BEGIN { printf "%.2f", f / (192 * 108) }')
-echo "  fast pass per cell, 192 x 108 Conway (compute + commit): $per_cell ns  (target <= 1 ns: $(verdict "$per_cell" "<=" 1))"
+echo "  fast pass per cell, 192 x 108 Conway (whole generation, both layers): $per_cell ns  (target <= 1 ns: $(verdict "$per_cell" "<=" 1))"
 reference192=$(median_ns "BM_ReferenceGeneration/columns:192/rows:108/conway:1")
 # Each build of the pass the processor runs, by the BM_Kernel_<name> benchmarks.
 kernels=$(awk -F, '$1 ~ /^"BM_Kernel_/ { sub(/^"BM_Kernel_/, "", $1); sub(/\/.*/, "", $1); print $1 }' \
@@ -92,7 +92,7 @@ for kernel in $kernels; do
     'BEGIN { printf "%.3f", t / (200 * 150) }')
   target=""
   [ "$kernel" = avx2 ] && target="  (target <= 0.22 ns: $(verdict "$per_cell" "<=" 0.22))"
-  echo "    build $kernel: 200 x 150 Conway, compute + commit: $per_cell ns per cell$target"
+  echo "    build $kernel: 200 x 150 Conway, whole generation (both layers): $per_cell ns per cell$target"
 done
 # Any other rule, as the program dispatches it, against Conway's rule on the
 # same grid and against the rule as worded under the same rule.

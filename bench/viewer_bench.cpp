@@ -69,8 +69,7 @@ void WaitUntilExposed(QWidget& window, const PaintCounter& counter) {
 void SettleIntoAsh(life::TForm1& form) {
   life::World& world = form.GetWorld();
   for (int i = 0; i < kAshGenerations; ++i) {
-    life::ComputeNextGeneration(world);
-    life::CommitGeneration(world);
+    life::AdvanceGeneration(world);
   }
   form.GetSimulation().WorldEdited();
 }

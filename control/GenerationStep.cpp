@@ -8,15 +8,10 @@ void CaptureInitialWorldAtStart(World& world) {
   if (world.Iterations == 0) CopyActiveRegion(world, world.CurrentWorld, world.BeginningWorld);
 }
 
-void BeginGeneration(World& world) {
+void RunGeneration(World& world) {
   CaptureInitialWorldAtStart(world);
   world.Iterations = static_cast<int>(static_cast<unsigned>(world.Iterations) + 1u);
-  ComputeNextGeneration(world);
-}
-
-void RunGenerationUnseen(World& world) {
-  BeginGeneration(world);
-  CommitGeneration(world);
+  AdvanceGeneration(world);
 }
 
 }  // namespace life

@@ -10,10 +10,8 @@ namespace life {
 void CaptureInitialWorldAtStart(World& world);
 
 // Captures the initial world at iteration 0, counts the generation (wrapping
-// like a 32-bit integer) and computes NextWorld. Committing follows.
-void BeginGeneration(World& world);
-
-// BeginGeneration and the commit, with nothing painted.
-void RunGenerationUnseen(World& world);
+// like a 32-bit integer) and advances the world: afterwards CurrentWorld and
+// NextWorld both hold the new generation. Paints nothing.
+void RunGeneration(World& world);
 
 }  // namespace life

@@ -36,7 +36,7 @@ void RunRecord::StepBack(World& world) {
   RestoreSnapshot(from.state, world);
   const bool captured = beginningAfterCapture_ && from.offset > 0;
   (captured ? *beginningAfterCapture_ : *beginningAtStart_).Unpack(world, world.BeginningWorld);
-  for (int i = from.offset; i < target; ++i) RunGenerationUnseen(world);
+  for (int i = from.offset; i < target; ++i) RunGeneration(world);
   generations_ = target;
 }
 

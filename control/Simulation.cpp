@@ -5,7 +5,6 @@
 
 #include "control/GenerationStep.h"
 #include "engine/Creatures.h"
-#include "engine/Generation.h"
 
 namespace life {
 
@@ -180,9 +179,8 @@ void Simulation::StepOnce() {
   if (closed_) return;
   history_.BeforeGeneration(world_);
   tailEditOpen_ = false;
-  BeginGeneration(world_);
+  RunGeneration(world_);
   view_.DrawChanges();
-  CommitGeneration(world_);
   ShowCounters();
   ShowHistoryAvailable();
   if (generationListener_) generationListener_();

@@ -17,7 +17,7 @@ class SimulationView {
 
   // Repaints every cell from CurrentWorld and shows it at once.
   virtual void DrawWorld() = 0;
-  // A generation was computed into NextWorld (its commit may follow):
+  // A generation was computed (CurrentWorld and NextWorld both hold it):
   // painting and showing it may wait for the display's pace.
   virtual void DrawChanges() = 0;
   // Shows the newest generation not yet shown (a run has ended).

@@ -10,16 +10,16 @@
 
 namespace life {
 
-void ComputeNextGenerationBaseline(World& world) { NextGenerationUnderWorldRule(world); }
+void AdvanceGenerationBaseline(World& world) { AdvanceGenerationUnderWorldRule(world); }
 
 std::span<const GenerationKernel> AvailableGenerationKernels() {
   static const std::vector<GenerationKernel> kernels = [] {
-    std::vector<GenerationKernel> list = {{"baseline", ComputeNextGenerationBaseline}};
+    std::vector<GenerationKernel> list = {{"baseline", AdvanceGenerationBaseline}};
 #if defined(LIFEVIEWER_AVX2_KERNEL)
     // The check covers the system's support too (saving the wide registers).
     // The explicit init lets it run before the static constructors would.
     __builtin_cpu_init();
-    if (__builtin_cpu_supports("avx2")) list.push_back({"avx2", ComputeNextGenerationAvx2});
+    if (__builtin_cpu_supports("avx2")) list.push_back({"avx2", AdvanceGenerationAvx2});
 #endif
     return list;
   }();
@@ -44,8 +44,6 @@ int CountNeighbours(const World& world, int x, int y) {
   return count;
 }
 
-void ComputeNextGeneration(World& world) { DispatchedGenerationKernel().compute(world); }
-
-void CommitGeneration(World& world) { CopyActiveRegion(world, world.NextWorld, world.CurrentWorld); }
+void AdvanceGeneration(World& world) { DispatchedGenerationKernel().advance(world); }
 
 }  // namespace life

@@ -7,6 +7,6 @@
 
 namespace life {
 
-void ComputeNextGenerationAvx2(World& world) { NextGenerationUnderWorldRule(world); }
+void AdvanceGenerationAvx2(World& world) { AdvanceGenerationUnderWorldRule(world); }
 
 }  // namespace life

@@ -6,163 +6,365 @@
 // baseline path. For the same reason the kernel calls no World member
 // functions, only reads fields and the arrays' own accessors.
 
+#include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
+#include <cstring>
 
+#include "engine/GenerationLanes.h"
 #include "engine/World.h"
+
+// GCC warns that 32-byte vectors are passed differently without AVX; these
+// never leave this file's unnamed namespace, so each build agrees with
+// itself. (GCC reports it at the end of the including file, so the warning
+// stays off there too.)
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wpsabi"
+#endif
 
 namespace life {
 namespace {
 
-// The pass walks the grid column by column, keeping the vertical three-sums
-// of three columns in a small ring: each column's sums are computed once and
-// used by the column itself and both of its neighbours, and the three sums
-// side by side give a cell's 3 x 3 block. The inner loops run over the rows
-// of one column with no branches and no wrapping, so the compiler turns them
-// into vector code (SSE2 on baseline x86-64, AVX2 in the copy built for it).
+// The pass works in three sweeps over the columns:
+// 1. the live cells of each column of CurrentWorld as bits, one per row;
+// 2. from those, the cells that become or stay live, with neighbour counts
+//    added by bitwise adders, a whole column at a time;
+// 3. each cell's new value (live, the start of its fade, or one step
+//    further), several cells at a time, written into both layers at once.
+// CurrentWorld is read whole in sweep 1, before anything is written.
 
-// Live cells among rows y - 1, y and y + 1 (wrapped) of a column, for every row y.
-using ColumnSums = std::array<std::int32_t, kMaxRows>;
+// Bit y % 64 of word y / 64 stands for row y of a column (a GCC/Clang
+// vector: one AVX2 register, two SSE2 ones). The fourth word stays clear.
+using Words = std::uint64_t __attribute__((vector_size(32)));
+constexpr int kWords = 4;
+static_assert((kWords - 1) * 64 >= kMaxRows, "a column's rows and a clear word must fit");
 
-inline std::int32_t IsLive(std::int32_t value, std::int32_t alive) { return value == alive ? 1 : 0; }
-
-void SumColumn(const Column& cells, int rows, std::int32_t alive, ColumnSums& sums) {
-  const std::int32_t* __restrict in = cells.data();
-  std::int32_t* __restrict out = sums.data();
-  for (int y = 1; y < rows - 1; ++y) {
-    out[y] = IsLive(in[y - 1], alive) + IsLive(in[y], alive) + IsLive(in[y + 1], alive);
-  }
-  // The first and last rows wrap (a grid one or two rows high wraps onto the same cells).
-  for (const int y : {0, rows - 1}) {
-    const int above = y == 0 ? rows - 1 : y - 1;
-    const int below = y == rows - 1 ? 0 : y + 1;
-    out[y] = IsLive(in[above], alive) + IsLive(in[y], alive) + IsLive(in[below], alive);
-  }
-}
-
-// Cell rules as whole-word masks (all bits set or none) and bitwise
-// selections: with no branches and no narrow bools, a column of cells
-// becomes short straight-line vector code (SSE2 has no blend instruction).
-inline std::int32_t MaskOf(bool condition) { return -static_cast<std::int32_t>(condition); }
-
-inline std::int32_t Select(std::int32_t mask, std::int32_t ifSet, std::int32_t ifClear) {
-  return ifClear ^ ((ifClear ^ ifSet) & mask);
-}
-
-// Subtract one, not below 0. The subtraction is done unsigned, so the most
-// negative value wraps instead of overflowing, and is then masked off.
-inline std::int32_t Faded(std::int32_t n) {
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(n) - 1u) & MaskOf(n > 0);
-}
-
-// Whether bit `index` (0 to 9) of `bits` is set, as a whole-word mask. AVX2
-// shifts each lane by its own count; SSE2 cannot, so there 1 << index is made
-// as the float 2^index (exponent bits) converted to an integer.
-inline std::int32_t BitMask(std::int32_t bits, std::int32_t index) {
-#if defined(__AVX2__)
-  return -((bits >> index) & 1);
-#else
-  const auto power = static_cast<std::int32_t>(std::bit_cast<float>((index + 127) << 23));
-  return MaskOf((bits & power) != 0);
-#endif
-}
-
-// What a pass needs to know of the rule: per cell, the live cells of its
-// 3 x 3 block (itself included) pick a bit of `birth` when the cell is not
-// live and of `survival` when it is; survival is moved up one place, since a
-// live cell's block counts the cell itself.
-struct RuleBits {
-  std::int32_t birth;
-  std::int32_t survival;
+// The same bits in memory, where single words and bytes can be read.
+struct alignas(32) ColumnBits {
+  std::uint64_t word[kWords];
 };
 
+inline Words WordsOf(const ColumnBits& bits) {
+  Words words;
+  std::memcpy(&words, bits.word, sizeof words);
+  return words;
+}
+
+inline ColumnBits BitsOfWords(Words words) {
+  ColumnBits bits;
+  std::memcpy(bits.word, &words, sizeof words);
+  return bits;
+}
+
+// Sweep 1.
+
+// The kLanes bits of the cells from `row` on that equal `alive`; with
+// kWatch, `above` notes the values.
+template <bool kWatch>
+inline std::uint64_t LiveLanes(const std::int32_t* cells, int row, Lanes alive, AboveWatch& above) {
+  const Lanes values = Load(cells + row);
+  if constexpr (kWatch) above.Note(values);
+  return BitsOf(Equal(values, alive));
+}
+
+// One word's bits, from whole blocks of kLanes rows that end by `rows`;
+// gathered in a register, as or-ing into memory would chain each step to
+// the store before it.
+template <bool kWatch>
+inline std::uint64_t LiveWord(const std::int32_t* cells, int first, int rows, Lanes alive, AboveWatch& above) {
+  std::uint64_t bits = 0;
+  for (int shift = 0; shift < 64 && first + shift + kLanes <= rows; shift += kLanes) {
+    bits |= LiveLanes<kWatch>(cells, first + shift, alive, above) << shift;
+  }
+  return bits;
+}
+
+// The rows of a column that equal `alive`; the bits above the last row stay
+// clear. With kWatch, `above` notes the values (a local watch, which the
+// compiler can keep in a register). The last block overlaps the ones before
+// unless the rows divide evenly.
+template <bool kWatch>
+ColumnBits LiveBits(const Column& column, int rows, std::int32_t alive, AboveWatch& watch) {
+  const std::int32_t* cells = column.data();
+  ColumnBits bits{};
+  AboveWatch above = watch;
+  if (rows < kLanes) {
+    for (int y = 0; y < rows; ++y) {
+      bits.word[0] |= std::uint64_t{cells[y] == alive} << y;
+      if constexpr (kWatch) above.Note(Splat(cells[y]));
+    }
+    watch = above;
+    return bits;
+  }
+  const Lanes live = Splat(alive);
+  for (int word = 0; word < kWords - 1; ++word) bits.word[word] = LiveWord<kWatch>(cells, 64 * word, rows, live, above);
+  const int last = rows - kLanes;
+  const std::uint64_t lastLanes = LiveLanes<kWatch>(cells, last, live, above);
+  watch = above;
+  bits.word[last >> 6] |= lastLanes << (last & 63);
+  if ((last & 63) > 64 - kLanes) bits.word[(last >> 6) + 1] |= lastLanes >> (64 - (last & 63));
+  return bits;
+}
+
+// Sweep 2.
+
+// Live cells among rows y - 1, y and y + 1 (wrapped) of one column, 0 to 3,
+// as two bit planes.
+struct ColumnCounts {
+  Words ones;
+  Words twos;
+};
+
+// The rows above the last one are clear, so moving the bits down a row
+// brings in nothing but the wrapped first row, added at `lastRow`.
+ColumnCounts CountsOf(const ColumnBits& bits, int rows, Words lastRow) {
+  const Words live = WordsOf(bits);
+  const int last = rows - 1;
+  const std::uint64_t lastBit = (bits.word[last >> 6] >> (last & 63)) & 1u;
+  // Row y's neighbour above, and below, at bit y: the bits move by one
+  // within each word, and the word before (after) hands over its top
+  // (bottom) bit.
+  const Words none{};
+  const Words before = __builtin_shufflevector(live, none, 4, 0, 1, 2);
+  const Words after = __builtin_shufflevector(live, none, 1, 2, 3, 4);
+  const Words above = (live << 1) | (before >> 63) | Words{lastBit, 0, 0, 0};
+  const Words below = (live >> 1) | (after << 63) | (lastRow & (0 - (bits.word[0] & 1u)));
+  const Words carry = above & live;
+  return {above ^ live ^ below, carry | ((above ^ live) & below)};
+}
+
+// Live cells in each cell's 3 x 3 block (itself included), 0 to 9, as four
+// bit planes: the three columns' counts added.
+struct BlockCounts {
+  Words ones, twos, fours, eights;
+};
+
+BlockCounts AddColumns(const ColumnCounts& left, const ColumnCounts& middle, const ColumnCounts& right) {
+  const Words ones = left.ones ^ middle.ones;
+  const Words carryOnes = (left.ones & middle.ones) | (ones & right.ones);  // one two
+  const Words twos = left.twos ^ middle.twos;
+  const Words carryTwos = (left.twos & middle.twos) | (twos & right.twos);  // one four
+  const Words twosSum = twos ^ right.twos;
+  const Words carryBoth = twosSum & carryOnes;  // one four
+  return {ones ^ right.ones, twosSum ^ carryOnes, carryTwos ^ carryBoth, carryTwos & carryBoth};
+}
+
 // Which rule a pass is built for: Conway's and HighLife keep their own
-// fixed tests of the block count (as fast as ever on every instruction
-// set); any other rule looks its bits up.
+// fixed tests of the block count; any other rule looks its counts up.
 enum class RuleKind { kConway, kHighLife, kAny };
 
-// Whether a cell becomes or stays live, as a whole-word mask: a live cell
-// (AliveValue) with 2 or 3 live neighbours has a block of 3 or 4, any other
-// cell with 3 (or HighLife's 6) live neighbours a block of 3 (or 6).
+// For any rule, per block count 0 to 9, all bits set when it brings a cell
+// that is not live to life, and when it keeps a live cell (whose block
+// counts the cell itself) alive.
+struct RuleWords {
+  std::array<Words, 10> births;
+  std::array<Words, 10> survivals;
+};
+
+RuleWords RuleWordsOf(const Rule& rule) {
+  RuleWords words{};
+  for (int count = 0; count < 10; ++count) {
+    const std::uint64_t birth = count < 9 ? (rule.birth >> count) & 1u : 0u;
+    const std::uint64_t survival = count > 0 ? (rule.survival >> (count - 1)) & 1u : 0u;
+    words.births[count] = Words{} | (0 - birth);
+    words.survivals[count] = Words{} | (0 - survival);
+  }
+  return words;
+}
+
+// The rows whose cells become or stay live. A block count never exceeds 9,
+// so `eights` rules out `fours` and `twos`: 3 is ones and twos without
+// fours, 4 fours alone, 6 twos and fours without ones.
 template <RuleKind kKind>
-inline std::int32_t BecomesLive(std::int32_t live, std::int32_t block, RuleBits rule) {
+Words BecomeLive(const BlockCounts& block, Words live, const RuleWords& rule) {
   if constexpr (kKind == RuleKind::kAny) {
-    return BitMask(Select(live, rule.survival, rule.birth), block);
+    const Words lows[4] = {~block.ones & ~block.twos, block.ones & ~block.twos, ~block.ones & block.twos,
+                           block.ones & block.twos};
+    const Words highs[3] = {~block.fours & ~block.eights, block.fours, block.eights};
+    Words births{};
+    Words survivals{};
+    for (int count = 0; count < 10; ++count) {
+      const Words is = highs[count >> 2] & lows[count & 3];
+      births |= is & rule.births[count];
+      survivals |= is & rule.survivals[count];
+    }
+    return (live & survivals) | (~live & births);
   } else {
-    const std::int32_t conway = MaskOf(block == 3) | (MaskOf(block == 4) & live);
-    return kKind == RuleKind::kConway ? conway : conway | (MaskOf(block == 6) & ~live);
+    const Words three = block.ones & block.twos & ~block.fours;
+    const Words four = block.fours & ~(block.ones | block.twos);
+    const Words conway = three | (four & live);
+    if constexpr (kKind == RuleKind::kConway) return conway;
+    return conway | (block.fours & block.twos & ~block.ones & ~live);
   }
 }
 
-// One cell's next value from its CurrentWorld value c, its NextWorld value n
-// and the live cells in its 3 x 3 block. A cell born or surviving becomes
-// AliveValue; otherwise a live cell starts its fade at TailLength and any
-// other cell fades one step. Conway's rule leaves a cell above AliveValue
-// alone; every other rule treats it like any other cell that is not live,
-// as HighLife always has.
-template <RuleKind kKind>
-inline std::int32_t NextCell(std::int32_t c, std::int32_t n, std::int32_t block, std::int32_t alive,
-                             std::int32_t tail, RuleBits rule) {
-  const std::int32_t live = MaskOf(c == alive);
-  const std::int32_t next = Select(BecomesLive<kKind>(live, block, rule), alive, Select(live, tail, Faded(n)));
-  return kKind == RuleKind::kConway ? Select(MaskOf(c > alive), n, next) : next;
+// Set bits of a column, added into 16-bit counters (four per word), which
+// cannot overflow over the widest grid: no processor instruction needed.
+inline void AddBitCounts(Words bits, Words& counters) {
+  const Words m1 = Words{} | 0x5555555555555555u;
+  const Words m2 = Words{} | 0x3333333333333333u;
+  const Words m4 = Words{} | 0x0f0f0f0f0f0f0f0fu;
+  const Words m8 = Words{} | 0x00ff00ff00ff00ffu;
+  bits -= (bits >> 1) & m1;
+  bits = (bits & m2) + ((bits >> 2) & m2);
+  bits = (bits + (bits >> 4)) & m4;
+  counters += (bits + (bits >> 8)) & m8;
 }
 
-// Writes one column of the next generation; returns its live cells.
-template <RuleKind kKind>
-int NextColumn(const Column& current, Column& next, const ColumnSums& left, const ColumnSums& middle,
-               const ColumnSums& right, int rows, std::int32_t alive, std::int32_t tail, RuleBits rule) {
-  const std::int32_t* __restrict c = current.data();
+inline int SumOfCounters(Words counters) {
+  std::uint64_t sum = 0;
+  for (int word = 0; word < kWords; ++word) {
+    for (int counter = 0; counter < 4; ++counter) sum += (counters[word] >> (16 * counter)) & 0xffffu;
+  }
+  return static_cast<int>(sum);
+}
+
+// Sweep 3.
+
+// New values of kLanes cells from their CurrentWorld values c, NextWorld
+// values n and whether they become or stay live. A live cell that does not
+// stay so starts its fade at TailLength, any other cell fades one step;
+// `fades` notes the faded values. With kKeepAbove (Conway's rule, once a
+// cell above AliveValue was seen) such a cell keeps its NextWorld value.
+template <bool kKeepAbove>
+inline Lanes NextCells(Lanes c, Lanes n, Lanes becomesLive, Lanes alive, Lanes tail, AboveWatch& fades) {
+  const Lanes faded = Faded(n);
+  fades.Note(faded);
+  const Lanes next = Select(becomesLive, alive, Select(Equal(c, alive), tail, faded));
+  if constexpr (kKeepAbove) return Select(Greater(c, alive), n, next);
+  return next;
+}
+
+// The same for one cell, on grids fewer rows high than a register holds.
+template <bool kKeepAbove>
+inline std::int32_t NextCell(std::int32_t c, std::int32_t n, bool becomesLive, std::int32_t alive,
+                             std::int32_t tail, AboveWatch& fades) {
+  const std::int32_t faded = n > 0 ? n - 1 : 0;
+  fades.Note(Splat(faded));
+  if (kKeepAbove && c > alive) return n;
+  if (becomesLive) return alive;
+  if (c == alive) return tail;
+  return faded;
+}
+
+// Writes one column of the new generation into both layers; `watch` notes
+// the faded values (through a local watch: a store to the layers could
+// otherwise be taken to change it). The last block overlaps the ones before
+// unless the rows divide evenly: it is read before anything is written.
+template <bool kKeepAbove>
+void WriteColumn(Column& current, Column& next, const ColumnBits& born, int rows, std::int32_t alive,
+                 std::int32_t tail, AboveWatch& watch) {
+  std::int32_t* __restrict c = current.data();
   std::int32_t* __restrict n = next.data();
-  const std::int32_t* __restrict l = left.data();
-  const std::int32_t* __restrict m = middle.data();
-  const std::int32_t* __restrict r = right.data();
-  int population = 0;
-  for (int y = 0; y < rows; ++y) {
-    const std::int32_t value = NextCell<kKind>(c[y], n[y], l[y] + m[y] + r[y], alive, tail, rule);
-    n[y] = value;
-    population -= MaskOf(value == alive);
+  AboveWatch fades = watch;
+  if (rows < kLanes) {
+    for (int y = 0; y < rows; ++y) {
+      c[y] = n[y] = NextCell<kKeepAbove>(c[y], n[y], ((born.word[0] >> y) & 1u) != 0, alive, tail, fades);
+    }
+    watch = fades;
+    return;
   }
-  return population;
+  const Lanes live = Splat(alive);
+  const Lanes fadeStart = Splat(tail);
+  const int last = rows - kLanes;
+  const int shift = last & 63;
+  const std::uint64_t lastBits =
+      (born.word[last >> 6] >> shift) | (shift > 64 - kLanes ? born.word[(last >> 6) + 1] << (64 - shift) : 0);
+  const Lanes lastCells = NextCells<kKeepAbove>(Load(c + last), Load(n + last),
+                                                MaskOfBits(static_cast<unsigned>(lastBits)), live, fadeStart,
+                                                fades);
+  for (int y = 0; y < last; y += kLanes) {
+    const Lanes cells = NextCells<kKeepAbove>(Load(c + y), Load(n + y), MaskOfBitsAt(born.word, y), live,
+                                              fadeStart, fades);
+    Store(c + y, cells);
+    Store(n + y, cells);
+  }
+  Store(c + last, lastCells);
+  Store(n + last, lastCells);
+  watch = fades;
 }
 
+// Live cells of a layer, value by value.
+int CountLive(const Layer& layer, int columns, int rows, std::int32_t alive) {
+  int count = 0;
+  for (int x = 0; x < columns; ++x) count += static_cast<int>(std::count(layer[x].begin(), layer[x].begin() + rows, alive));
+  return count;
+}
+
+// Bits per column for one generation: live cells, then the cells that
+// become or stay live.
+struct PassBits {
+  std::array<ColumnBits, kMaxColumns> live;
+  std::array<ColumnBits, kMaxColumns> born;
+};
+
 template <RuleKind kKind>
-void NextGeneration(World& world, RuleBits rule) {
+void Advance(World& world, const RuleWords& rule) {
   const int columns = world.Columns;
   const int rows = world.Rows;
   const std::int32_t tail = world.TailLength;
   const std::int32_t alive = tail + 1;
-  // Slot x % 3 holds column x's sums; slot 2 starts with the wrapped column
-  // to the left of column 0. Sums of a column a tiny grid wraps onto itself
-  // are simply computed again.
-  std::array<ColumnSums, 3> ring;
-  SumColumn(world.CurrentWorld[columns - 1], rows, alive, ring[2]);
-  SumColumn(world.CurrentWorld[0], rows, alive, ring[0]);
-  int population = 0;
+  PassBits bits;
+
+  // Sweep 1. Under Conway's rule, a cell above AliveValue keeps its value:
+  // sweep 3 only looks for such cells when sweep 1 saw one.
+  constexpr bool kConway = kKind == RuleKind::kConway;
+  AboveWatch above(alive);
+  for (int x = 0; x < columns; ++x) bits.live[x] = LiveBits<kConway>(world.CurrentWorld[x], rows, alive, above);
+  const bool keepAbove = kConway && above.Seen();
+
+  // Sweep 2. Each column's counts are used by itself and both neighbours.
+  ColumnBits rowBits{};
+  for (int y = 0; y < rows; ++y) rowBits.word[y >> 6] |= std::uint64_t{1} << (y & 63);
+  ColumnBits lastRowBits{};
+  lastRowBits.word[(rows - 1) >> 6] = std::uint64_t{1} << ((rows - 1) & 63);
+  const Words inGrid = WordsOf(rowBits);
+  const Words lastRow = WordsOf(lastRowBits);
+  const ColumnCounts first = CountsOf(bits.live[0], rows, lastRow);
+  ColumnCounts left = CountsOf(bits.live[columns - 1], rows, lastRow);
+  ColumnCounts middle = first;
+  Words bornCounters{};
   for (int x = 0; x < columns; ++x) {
-    const int right = x + 1 < columns ? x + 1 : 0;
-    SumColumn(world.CurrentWorld[right], rows, alive, ring[(x + 1) % 3]);
-    population += NextColumn<kKind>(world.CurrentWorld[x], world.NextWorld[x], ring[(x + 2) % 3],
-                                               ring[x % 3], ring[(x + 1) % 3], rows, alive, tail, rule);
+    const ColumnCounts right = x + 1 < columns ? CountsOf(bits.live[x + 1], rows, lastRow) : first;
+    const Words born = BecomeLive<kKind>(AddColumns(left, middle, right), WordsOf(bits.live[x]), rule) & inGrid;
+    bits.born[x] = BitsOfWords(born);
+    AddBitCounts(born, bornCounters);
+    left = middle;
+    middle = right;
   }
-  world.Population = population;
+
+  // Sweep 3.
+  AboveWatch fades(tail);
+  for (int x = 0; x < columns; ++x) {
+    Column& current = world.CurrentWorld[x];
+    Column& next = world.NextWorld[x];
+    if (keepAbove) {
+      WriteColumn<true>(current, next, bits.born[x], rows, alive, tail, fades);
+    } else {
+      WriteColumn<false>(current, next, bits.born[x], rows, alive, tail, fades);
+    }
+  }
+
+  // The live cells are the ones that became or stayed live, unless a cell
+  // faded into AliveValue from above it, or kept a value above it: only a
+  // world file brings such values, and then the cells are counted.
+  const bool plain = !keepAbove && !fades.Seen();
+  world.Population = plain ? SumOfCounters(bornCounters) : CountLive(world.NextWorld, columns, rows, alive);
 }
 
 // The whole pass under the world's rule. Reads the rule's fields only (see
 // the note at the top about member functions).
-void NextGenerationUnderWorldRule(World& world) {
+void AdvanceGenerationUnderWorldRule(World& world) {
   const Rule& rule = world.ConwayRules.rule;
-  const RuleBits bits{rule.birth, static_cast<std::int32_t>(rule.survival) << 1};
   const auto is = [&rule](const Rule& known) {
     return rule.birth == known.birth && rule.survival == known.survival;
   };
   if (is(kConwayRule)) {
-    NextGeneration<RuleKind::kConway>(world, bits);
+    Advance<RuleKind::kConway>(world, {});
   } else if (is(kHighLifeRule)) {
-    NextGeneration<RuleKind::kHighLife>(world, bits);
+    Advance<RuleKind::kHighLife>(world, {});
   } else {
-    NextGeneration<RuleKind::kAny>(world, bits);
+    Advance<RuleKind::kAny>(world, RuleWordsOf(rule));
   }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The builds of the generation pass this program carries, one per
 // instruction set, so tests can check each of them and benchmarks time each.
-// ComputeNextGeneration picks the fastest one the processor runs by itself.
+// AdvanceGeneration picks the fastest one the processor runs by itself.
 
 #include <span>
 
@@ -11,20 +11,20 @@ namespace life {
 
 struct GenerationKernel {
   const char* name;  // letters and digits only: it names tests and benchmarks
-  void (*compute)(World& world);
+  void (*advance)(World& world);
 };
 
 // Built with the build's own flags: runs wherever the program runs.
-void ComputeNextGenerationBaseline(World& world);
+void AdvanceGenerationBaseline(World& world);
 
 // Built with AVX2 on x86-64; present only there, and to be called only when
 // the processor has AVX2.
-void ComputeNextGenerationAvx2(World& world);
+void AdvanceGenerationAvx2(World& world);
 
 // The kernels this processor can run, the baseline first and the fastest last.
 std::span<const GenerationKernel> AvailableGenerationKernels();
 
-// The kernel ComputeNextGeneration runs: the last available one.
+// The kernel AdvanceGeneration runs: the last available one.
 const GenerationKernel& DispatchedGenerationKernel();
 
 }  // namespace life

@@ -20,10 +20,7 @@ namespace {
 
 std::unique_ptr<World> CopyOf(const World& world) { return std::make_unique<World>(world); }
 
-void OneGeneration(World& world) {
-  ComputeNextGeneration(world);
-  CommitGeneration(world);
-}
+void OneGeneration(World& world) { AdvanceGeneration(world); }
 
 TEST(StepTest, StepOnAFreshWorldCapturesItAndInitialBringsItBack) {
   Rig rig;

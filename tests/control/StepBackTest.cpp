@@ -133,7 +133,7 @@ TEST(HistoryMemoryTest, StaysWithinItsBudgetThroughALongSession) {
 
   for (int generation = 1; generation <= 100000; ++generation) {
     history.BeforeGeneration(*world);
-    RunGenerationUnseen(*world);
+    RunGeneration(*world);
     if (generation % 1000 == 0) {
       ASSERT_LE(history.Bytes(), kHistoryCapacityBytes) << generation;
     }

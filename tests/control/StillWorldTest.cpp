@@ -71,7 +71,7 @@ TEST(StillWorldWatchTest, MovesOnOnlyAfterThreeSecondsOfRepetition) {
     StillWorldWatch watch([&] { return now; });
     int answeredAt = 0;
     for (int generation = 1; generation <= 2000 && answeredAt == 0; ++generation) {
-      RunGenerationUnseen(*world);
+      RunGeneration(*world);
       now += kMillisecondsPerGeneration;
       if (watch.Observe(*world)) answeredAt = generation;
     }
@@ -91,7 +91,7 @@ TEST(StillWorldWatchTest, ARandomSoupThatSettles) {
   StillWorldWatch watch([&] { return now; });
   int answeredAt = 0;
   for (int generation = 1; generation <= 5000 && answeredAt == 0; ++generation) {
-    RunGenerationUnseen(*world);
+    RunGeneration(*world);
     live.push_back(Cells(*world, world->CurrentWorld));
     now += kMillisecondsPerGeneration;
     if (watch.Observe(*world)) answeredAt = generation;

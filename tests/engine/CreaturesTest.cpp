@@ -155,8 +155,7 @@ TEST(CreaturePlacement, GlidersTravelTowardTheCornerInTheirName) {
     const std::set<Cell> start = LiveCells(*world);
     CopyActiveRegion(*world, world->CurrentWorld, world->NextWorld);
     for (int generation = 0; generation < 4; ++generation) {
-      ComputeNextGeneration(*world);
-      CommitGeneration(*world);
+      AdvanceGeneration(*world);
     }
     std::set<Cell> moved;
     for (const auto& [x, y] : start) moved.insert({x + c.dx, y + c.dy});

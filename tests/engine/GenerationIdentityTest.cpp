@@ -1,8 +1,9 @@
 // Every build of the fast generation pass this processor can run, against
-// the rule written out plainly: both must leave the same NextWorld and
-// Population after every generation, on random worlds of many sizes, under
-// Conway's rule, HighLife and random rules (B0 and S8 among them), several
-// tail lengths, with the odd values a world file can
+// the rule written out plainly: both must leave the same NextWorld,
+// CurrentWorld (each holding the new generation) and Population after every
+// generation, on random worlds of many sizes, under Conway's rule, HighLife
+// and random rules (B0 and S8 among them), several tail lengths, on worlds
+// of ordinary values and on worlds with the odd values a world file can
 // bring, and after edits that leave NextWorld apart from CurrentWorld. The
 // baseline build is checked even where the program would pick a faster one.
 
@@ -36,10 +37,15 @@ struct GridSize {
 };
 
 // Wide and tall grids, the largest ones, and tiny ones where a cell's
-// wrapped neighbours include itself.
+// wrapped neighbours include itself. Grids of one to three columns, where
+// the first column, written first, is also a later column's neighbour;
+// heights around the cells a register holds (4, 8) and the rows a 64-bit
+// word holds, where a column's last cells overlap the ones before.
 constexpr std::array kSizes = {
-    GridSize{192, 108}, GridSize{200, 150}, GridSize{1, 1},  GridSize{2, 3},  GridSize{3, 1},
-    GridSize{1, 7},     GridSize{2, 2},     GridSize{5, 4},  GridSize{17, 33}, GridSize{64, 9},
+    GridSize{192, 108}, GridSize{200, 150}, GridSize{1, 1},   GridSize{2, 3},  GridSize{3, 1},  GridSize{1, 7},
+    GridSize{2, 2},     GridSize{5, 4},     GridSize{17, 33}, GridSize{64, 9}, GridSize{1, 2},  GridSize{2, 1},
+    GridSize{3, 3},     GridSize{1, 150},   GridSize{2, 65},  GridSize{3, 64}, GridSize{6, 8},  GridSize{4, 127},
+    GridSize{9, 129},   GridSize{200, 5},
 };
 
 constexpr int kTails[] = {0, 1, 50, 100};
@@ -78,23 +84,28 @@ std::int32_t OddValue(Random& random, std::int32_t alive) {
   return odd[Below(random, static_cast<int>(std::size(odd)))];
 }
 
+// Worlds of live, dead and fading cells only, as the program makes them, or
+// with odd values as world files can bring.
+enum class Values { kOrdinary, kOdd };
+
 // Mostly live and dead cells, some fading, now and then an odd value.
-std::int32_t RandomValue(Random& random, const World& world) {
+std::int32_t RandomValue(Random& random, const World& world, Values values) {
   const int roll = Below(random, 100);
   if (roll < 45) return world.AliveValue();
-  if (roll < 80) return 0;
+  if (roll < 80 || (roll >= 95 && values == Values::kOrdinary)) return 0;
   if (roll < 95) return world.TailLength > 0 ? 1 + Below(random, world.TailLength) : 0;
   return OddValue(random, world.AliveValue());
 }
 
 // Every cell of both layers random, also beyond the active region, which
-// neither pass may read or write. NextWorld mostly agrees with CurrentWorld,
-// as after a commit.
-void FillRandom(World& world, Random& random) {
+// neither pass may read or write (odd values there in any case). NextWorld
+// mostly agrees with CurrentWorld, as after a generation.
+void FillRandom(World& world, Random& random, Values values) {
   for (int x = 0; x < kMaxColumns; ++x) {
     for (int y = 0; y < kMaxRows; ++y) {
-      world.CurrentWorld[x][y] = RandomValue(random, world);
-      world.NextWorld[x][y] = Below(random, 4) == 0 ? RandomValue(random, world) : world.CurrentWorld[x][y];
+      const Values here = world.Contains(x, y) ? values : Values::kOdd;
+      world.CurrentWorld[x][y] = RandomValue(random, world, here);
+      world.NextWorld[x][y] = Below(random, 4) == 0 ? RandomValue(random, world, here) : world.CurrentWorld[x][y];
     }
   }
 }
@@ -102,12 +113,12 @@ void FillRandom(World& world, Random& random) {
 // Like a creature stamp or a file opened into the current world: some cells
 // of CurrentWorld change while NextWorld keeps the old picture; now and then
 // both layers take the value, as after an Initial reset.
-void Edit(World& world, Random& random) {
+void Edit(World& world, Random& random, Values values) {
   const int cells = 1 + Below(random, std::max(1, world.Columns * world.Rows / 8));
   for (int i = 0; i < cells; ++i) {
     const int x = Below(random, world.Columns);
     const int y = Below(random, world.Rows);
-    const std::int32_t value = RandomValue(random, world);
+    const std::int32_t value = RandomValue(random, world, values);
     world.CurrentWorld[x][y] = value;
     if (Below(random, 4) == 0) world.NextWorld[x][y] = value;
   }
@@ -132,38 +143,35 @@ std::string FirstDifference(const Layer& expected, const Layer& actual, int colu
 }
 
 class GenerationIdentityTest
-    : public ::testing::TestWithParam<std::tuple<GenerationKernel, GridSize, Rule, int>> {};
+    : public ::testing::TestWithParam<std::tuple<GenerationKernel, GridSize, Rule, int, Values>> {};
 
 TEST_P(GenerationIdentityTest, KernelMatchesTheRuleAsWorded) {
-  const auto [kernel, size, rule, tail] = GetParam();
+  const auto [kernel, size, rule, tail, values] = GetParam();
   Random random(static_cast<std::uint32_t>(size.columns * 7919 + size.rows * 104729 + tail * 31 + rule.birth +
-                                           rule.survival * 613));
+                                           rule.survival * 613 + static_cast<int>(values)));
   auto fast = std::make_unique<World>();
   fast->SetGridSize(size.columns, size.rows);
   fast->ConwayRules.rule = rule;
   fast->TailLength = tail;
   fast->PreviousTailLength = tail;
-  FillRandom(*fast, random);
+  FillRandom(*fast, random, values);
   auto reference = std::make_unique<World>(*fast);
 
   const int generations = GenerationsFor(size);
   for (int generation = 1; generation <= generations; ++generation) {
     if (generation % 7 == 0) {
-      Edit(*fast, random);
+      Edit(*fast, random, values);
       reference->CurrentWorld = fast->CurrentWorld;
       reference->NextWorld = fast->NextWorld;
     }
-    kernel.compute(*fast);
-    ReferenceComputeNextGeneration(*reference);
+    kernel.advance(*fast);
+    ReferenceAdvanceGeneration(*reference);
 
     ASSERT_EQ(FirstDifference(reference->NextWorld, fast->NextWorld, size.columns, size.rows), "")
         << "NextWorld after generation " << generation;
     ASSERT_EQ(FirstDifference(reference->CurrentWorld, fast->CurrentWorld, size.columns, size.rows), "")
-        << "CurrentWorld changed in generation " << generation;
+        << "CurrentWorld after generation " << generation;
     ASSERT_EQ(fast->Population, reference->Population) << "generation " << generation;
-
-    CommitGeneration(*fast);
-    CommitGeneration(*reference);
   }
   // Neither pass wrote outside the active region.
   EXPECT_EQ(FirstDifference(reference->NextWorld, fast->NextWorld), "");
@@ -171,24 +179,25 @@ TEST_P(GenerationIdentityTest, KernelMatchesTheRuleAsWorded) {
 }
 
 std::string CaseName(const ::testing::TestParamInfo<GenerationIdentityTest::ParamType>& info) {
-  const auto [kernel, size, rule, tail] = info.param;
+  const auto [kernel, size, rule, tail, values] = info.param;
   std::string ruleName = RuleString(rule);
   std::erase(ruleName, '/');
   return std::string(kernel.name) + "_" + std::to_string(size.columns) + "x" + std::to_string(size.rows) + "_" +
-         ruleName + "_Tail" + std::to_string(tail);
+         ruleName + "_Tail" + std::to_string(tail) + (values == Values::kOdd ? "_OddValues" : "_OrdinaryValues");
 }
 
 INSTANTIATE_TEST_SUITE_P(RandomWorlds, GenerationIdentityTest,
                          ::testing::Combine(::testing::ValuesIn(AvailableGenerationKernels()),
                                             ::testing::ValuesIn(kSizes), ::testing::ValuesIn(TestRules()),
-                                            ::testing::ValuesIn(kTails)),
+                                            ::testing::ValuesIn(kTails),
+                                            ::testing::Values(Values::kOrdinary, Values::kOdd)),
                          CaseName);
 
 TEST(GenerationKernelsTest, TheProgramRunsTheLastAvailableKernel) {
   const auto kernels = AvailableGenerationKernels();
   ASSERT_FALSE(kernels.empty());
   EXPECT_STREQ(kernels.front().name, "baseline");
-  EXPECT_EQ(DispatchedGenerationKernel().compute, kernels.back().compute);
+  EXPECT_EQ(DispatchedGenerationKernel().advance, kernels.back().advance);
 }
 
 #if defined(__x86_64__) && defined(__GNUC__)

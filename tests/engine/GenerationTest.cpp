@@ -23,10 +23,7 @@ using picture::MakeDeadWorld;
 using picture::MakeWorld;
 using picture::Picture;
 
-void Step(World& world) {
-  ComputeNextGeneration(world);
-  CommitGeneration(world);
-}
+void Step(World& world) { AdvanceGeneration(world); }
 
 // The picture moved right by dx and down by dy, wrapping at the edges.
 std::vector<std::string> Shifted(const std::vector<std::string>& rows, int dx, int dy) {
@@ -111,8 +108,9 @@ TEST(GenerationTest, BlinkerFlipsAndItsDyingEndsStartToFade) {
       return rows;
     };
 
-    ComputeNextGeneration(*world);
-    EXPECT_EQ(Picture(*world, world->CurrentWorld), horizontal) << "the pass only writes NextWorld";
+    AdvanceGeneration(*world);
+    EXPECT_EQ(Picture(*world, world->CurrentWorld), Picture(*world, world->NextWorld))
+        << "the pass writes the new generation into both layers";
     EXPECT_EQ(Picture(*world, world->NextWorld), withFade({
                                                      ".....",
                                                      "..O..",
@@ -124,8 +122,7 @@ TEST(GenerationTest, BlinkerFlipsAndItsDyingEndsStartToFade) {
     EXPECT_EQ(world->NextWorld[3][2], c.tail);
     EXPECT_EQ(world->Population, 3);
 
-    CommitGeneration(*world);
-    ComputeNextGeneration(*world);
+    AdvanceGeneration(*world);
     EXPECT_EQ(Picture(*world, world->NextWorld), withFade({
                                                      ".....",
                                                      "..+..",
@@ -263,9 +260,9 @@ TEST(GenerationTest, CellRuleTable) {
     world->NextWorld[2][2] = c.next;
     ASSERT_EQ(CountNeighbours(*world, 2, 2), c.neighbours);
 
-    ComputeNextGeneration(*world);
+    AdvanceGeneration(*world);
     EXPECT_EQ(world->NextWorld[2][2], c.expected);
-    EXPECT_EQ(world->CurrentWorld[2][2], c.current);
+    EXPECT_EQ(world->CurrentWorld[2][2], c.expected) << "both layers hold the new value";
   }
 }
 
@@ -348,9 +345,8 @@ TEST(GenerationTest, GliderCrossesTheRightAndBottomEdgesAndComesBack) {
     auto world = MakeWorld(start, c.tail, c.conway);
     for (int moves = 1; moves <= 10; ++moves) {
       for (int i = 0; i < 4; ++i) {
-        ComputeNextGeneration(*world);
+        AdvanceGeneration(*world);
         ASSERT_EQ(world->Population, 5);
-        CommitGeneration(*world);
       }
       ASSERT_EQ(LivePicture(*world, world->CurrentWorld), Shifted(start, moves, moves))
           << "after " << 4 * moves << " generations";
@@ -377,10 +373,11 @@ TEST(GenerationTest, PopulationIsTheLiveCountOfTheNewGeneration) {
     ResetWorld(*world, ResetKind::Random, random);
     bool countsDiffered = false;
     for (int generation = 1; generation <= 30; ++generation) {
-      ComputeNextGeneration(*world);
+      const int before = LiveCount(*world, world->CurrentWorld);
+      AdvanceGeneration(*world);
       ASSERT_EQ(world->Population, LiveCount(*world, world->NextWorld)) << "generation " << generation;
-      countsDiffered |= world->Population != LiveCount(*world, world->CurrentWorld);
-      CommitGeneration(*world);
+      ASSERT_EQ(world->Population, LiveCount(*world, world->CurrentWorld)) << "generation " << generation;
+      countsDiffered |= world->Population != before;
     }
     EXPECT_TRUE(countsDiffered) << "the soup should not be still, or the check proves nothing";
   }

@@ -20,10 +20,7 @@ using picture::MakeDeadWorld;
 using picture::MakeWorld;
 using picture::Picture;
 
-void Step(World& world) {
-  ComputeNextGeneration(world);
-  CommitGeneration(world);
-}
+void Step(World& world) { AdvanceGeneration(world); }
 
 Rule RuleFrom(const char* text) {
   const RuleReading reading = ReadRule(text);
