@@ -35,7 +35,8 @@ test-sanitize: deps
 
 bench: release
 	@bash scripts/install-deps.sh bench
-	bash bench/run-benchmarks.sh $(RELEASE_DIR)
+	bash bench/build-before.sh build/bench-before
+	bash bench/run-benchmarks.sh $(RELEASE_DIR) build/bench-before
 
 viewer:
 	cmake -S . -B $(PACKAGE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \

@@ -20,11 +20,18 @@
 #     the generation pass, and its memory after a long session.
 # Figures are medians of repeated runs; other work on the machine shows in them.
 #
-# Usage: bench/run-benchmarks.sh BUILD_DIR [SECONDS_PER_WORLD]
+# With BEFORE_DIR (made by bench/build-before.sh), the window's figures and
+# the pass are also measured for the code before that work, in this same run.
+#
+# Usage: bench/run-benchmarks.sh BUILD_DIR [BEFORE_DIR] [SECONDS_PER_WORLD]
 set -euo pipefail
 
-build=${1:?usage: $0 BUILD_DIR [SECONDS_PER_WORLD]}
-seconds=${2:-5}
+build=${1:?usage: $0 BUILD_DIR [BEFORE_DIR] [SECONDS_PER_WORLD]}
+before=${2:-}
+seconds=${3:-5}
+if [ -n "$before" ] && [ -x "$before/bench/viewer_bench" ] && [ -z "${VIEWER_BENCH_BEFORE:-}" ]; then
+  export VIEWER_BENCH_BEFORE="$before/bench/viewer_bench"
+fi
 generation_bench="$build/bench/generation_bench"
 viewer_bench="$build/bench/viewer_bench"
 for program in "$generation_bench" "$viewer_bench" "$build/bench/minimal_window"; do
@@ -117,6 +124,18 @@ echo "  DrawWorld of a soup already on screen: $draw_world_us us"
 step_us=$(awk -v t="$(median_ns "BM_StepOnce")" 'BEGIN { printf "%.1f", t / 1e3 }')
 echo "  Simulation::StepOnce, StepDelay 0, painting only: $step_us us"
 echo
+
+if [ -n "$before" ] && [ -x "$before/bench/generation_bench" ]; then
+  echo "== the pass before the fast-pass work, this run (200 x 150 Conway, medians of 5)"
+  filter='BM_FastGeneration/columns:200/rows:150/conway:1'
+  before_ns=$("$before/bench/generation_bench" --benchmark_filter="$filter" --benchmark_repetitions=5 \
+    --benchmark_report_aggregates_only=true --benchmark_format=csv 2> /dev/null |
+    awk -F, '$1 ~ /_median"$/ { print $3; exit }')
+  now_ns=$(median_ns "$filter")
+  awk -v b="$before_ns" -v n="$now_ns" 'BEGIN {
+    printf "  before: %.3f ns per cell, now: %.3f ns per cell = %.2fx as fast\n", b / 30000, n / 30000, b / n }'
+  echo
+fi
 
 echo "== viewer_bench ($seconds s per world at speed 0, tail 50)"
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then

@@ -23,10 +23,9 @@ before_bench=${VIEWER_BENCH_BEFORE:-}
 starts=5
 
 # Generations per second of the whole-world repaint path (the code before
-# commit 868a711) under Xvfb 1920 x 1080 on a quiet 2-core machine. On a busy
-# machine compare in one run instead: build viewer_bench from commit 058207e
-# (its viewer_bench.cpp replaced by this one, for the processor figures) and
-# pass it as VIEWER_BENCH_BEFORE.
+# commit 868a711) under Xvfb 1920 x 1080 on another quiet 2-core machine, for
+# when no older build is at hand. `make bench` builds one (bench/build-before.sh)
+# and passes it as VIEWER_BENCH_BEFORE, so both are measured in this run.
 declare -A before=([ash]=55000 [gliders]=23000 [reseeded]=11000)
 # Targets as multiples of those figures.
 declare -A factor=([ash]=2 [gliders]=3.5 [reseeded]=2)

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Builds viewer_bench and generation_bench of the code as it stood before the
+# one-paint-path and fast-pass work (commit 058207e), with today's
+# viewer_bench.cpp, so that run-benchmarks.sh compares both in one run on
+# this machine instead of against figures taken on another one.
+# Does nothing when they are already built; prints why and succeeds when the
+# commit is not in this clone.
+#
+# Usage: bench/build-before.sh OUT_DIR
+set -euo pipefail
+
+out=${1:?usage: $0 OUT_DIR}
+commit=058207e
+[ -x "$out/bench/viewer_bench" ] && [ -x "$out/bench/generation_bench" ] && exit 0
+root=$(cd "$(dirname "$0")/.." && pwd)
+if ! git -C "$root" cat-file -e "$commit^{commit}" 2> /dev/null; then
+  echo "build-before: commit $commit is not in this clone; the kept figures stand in" >&2
+  exit 0
+fi
+src="$out/src"
+rm -rf "$src"
+mkdir -p "$src"
+git -C "$root" archive "$commit" | tar -x -C "$src"
+cp "$root/bench/viewer_bench.cpp" "$src/bench/"
+cmake -S "$src" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release > /dev/null
+cmake --build "$out" --target viewer_bench generation_bench > /dev/null
