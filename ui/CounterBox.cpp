@@ -6,6 +6,8 @@
 #include <QStyleOptionFrame>
 #include <cmath>
 
+#include "ui/EscapeLeavesField.h"
+
 namespace life {
 
 namespace {
@@ -21,6 +23,11 @@ constexpr qreal kSmallestPoints = 1.0;
 
 CounterBox::CounterBox(QWidget* parent) : QLineEdit(parent), ownFont_(font()) {
   connect(this, &QLineEdit::textChanged, this, &CounterBox::FitText);
+  // The program's own writes clear the undo steps, so undoing every step
+  // brings back the count it last wrote.
+  EscapeLeavesField::Install(this, [this] {
+    while (isUndoAvailable()) undo();
+  });
 }
 
 int CounterBox::TextRoom() const {

@@ -1,7 +1,8 @@
 #pragma once
 // A counter's box: always shows the whole number, up to "-2147483648", within
 // its small fixed size. The box's own font is used while the text fits; a
-// longer text gets the largest smaller (or narrower) font that fits.
+// longer text gets the largest smaller (or narrower) font that fits. Esc
+// takes back what the user typed into it and leaves it.
 
 #include <QLineEdit>
 

@@ -7,6 +7,7 @@
 #include <QStyle>
 
 #include "engine/Creatures.h"
+#include "ui/EscapeLeavesField.h"
 
 namespace life {
 
@@ -26,6 +27,20 @@ CreatureComboBox::CreatureComboBox(QWidget* parent) : QComboBox(parent) {
   connect(this, &QComboBox::activated, this, &CreatureComboBox::ShowNameFromItsStart);
   connect(this, &QComboBox::currentIndexChanged, this, &CreatureComboBox::ShowNameFromItsStart);
   FitListToLongestName();
+  EscapeLeavesField::Install(this, [this] { TakeBackTyping(); });
+}
+
+void CreatureComboBox::focusInEvent(QFocusEvent* event) {
+  QComboBox::focusInEvent(event);
+  indexBeforeTyping_ = currentIndex();
+  textBeforeTyping_ = currentText();
+}
+
+void CreatureComboBox::TakeBackTyping() {
+  setCurrentIndex(indexBeforeTyping_);
+  setEditText(textBeforeTyping_);
+  lastTyped_.clear();
+  ShowNameFromItsStart();
 }
 
 void CreatureComboBox::ShowNameFromItsStart() { lineEdit()->setCursorPosition(0); }

@@ -3,7 +3,8 @@
 // the first entry that begins with it (ignoring case). Text that begins no
 // entry selects none (index -1), so clicks place nothing until an entry is
 // chosen again. Long names show from their start, and the drop-down list is
-// wide enough for the longest in full.
+// wide enough for the longest in full. Esc takes the typing back to the entry
+// chosen when the field took the keyboard, and leaves the field.
 
 #include <QComboBox>
 
@@ -17,13 +18,18 @@ class CreatureComboBox : public QComboBox {
 
  protected:
   void changeEvent(QEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
 
  private:
   void CompleteTypedText(const QString& typed);
+  void TakeBackTyping();
   void ShowNameFromItsStart();
   void FitListToLongestName();
 
   QString lastTyped_;
+  // What the field showed when it took the keyboard.
+  int indexBeforeTyping_ = 0;
+  QString textBeforeTyping_;
 };
 
 }  // namespace life

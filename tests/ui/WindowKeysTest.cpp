@@ -1,7 +1,7 @@
 // The command keys on the real window: each key sent as a user's key press
 // and checked by what it does to the world, the panel and the screen; the
-// panel buttons leaving the keyboard to the window; the creature list's text
-// field keeping its letters.
+// panel buttons leaving the keyboard to the window; the text fields keeping
+// their letters, and Esc in them leaving the field instead of closing.
 
 #include <QApplication>
 #include <QFileDialog>
@@ -339,6 +339,44 @@ TEST(WindowFocusTest, TypingInTheCreatureListKeepsItsLetters) {
   EXPECT_EQ(QApplication::focusWidget(), &rig.form);
   rig.Press(Qt::Key_H);
   EXPECT_FALSE(rig.panel().GroupBoxControls->isVisible());
+}
+
+// Esc typed into a text field takes the typing back and leaves the field
+// for the window; only then, on the world, does Esc close the viewer.
+TEST(WindowFocusTest, EscInATextFieldLeavesItAndOnlyThenCloses) {
+  struct Case {
+    const char* name;
+    std::function<QLineEdit*(ControlPanel&)> field;
+    const char* typed;
+    std::function<void(KeyRig&)> checkTakenBack;
+  };
+  const std::vector<Case> cases{
+      {"creature list", [](ControlPanel& p) { return p.ComboBoxCreature->lineEdit(); }, "ch",
+       [](KeyRig& rig) {
+         EXPECT_EQ(rig.panel().ComboBoxCreature->currentText().toStdString(), "NW Glider");
+         EXPECT_EQ(rig.form.CreatureIndex(), kNwGlider);
+       }},
+      {"iterations", [](ControlPanel& p) { return p.EditIterations; }, "12",
+       [](KeyRig& rig) { EXPECT_EQ(rig.panel().EditIterations->text().toStdString(), "0"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    KeyRig rig;
+    ASSERT_TRUE(rig.Ready());
+    QLineEdit* field = c.field(rig.panel());
+    QTest::mouseClick(field, Qt::LeftButton);
+    ASSERT_NE(QApplication::focusWidget(), &rig.form);
+    field->selectAll();
+    for (char letter : std::string(c.typed)) rig.Press(QKeyCombination(Qt::Key(QChar(letter).toUpper().unicode())));
+    ASSERT_NE(field->text().toLower().indexOf(c.typed), -1) << field->text().toStdString();
+
+    rig.Press(Qt::Key_Escape);
+    EXPECT_TRUE(rig.form.isVisible()) << "Esc in the field closed the viewer";
+    c.checkTakenBack(rig);
+    EXPECT_EQ(QApplication::focusWidget(), &rig.form) << "Esc leaves the field";
+    rig.Press(Qt::Key_Escape);
+    EXPECT_FALSE(rig.form.isVisible()) << "Esc on the world closes the viewer";
+  }
 }
 
 }  // namespace
