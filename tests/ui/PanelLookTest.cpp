@@ -3,14 +3,18 @@
 
 #include <QAbstractItemView>
 #include <QHelpEvent>
+#include <QRegularExpression>
 #include <QStyleFactory>
 #include <QToolTip>
 #include <QStyleOptionGroupBox>
 #include <gtest/gtest.h>
 #include <memory>
+#include <set>
+#include <vector>
 
 #include "tests/ui/ShownWindow.h"
 #include "engine/Creatures.h"
+#include "ui/Commands.h"
 #include "ui/ControlTips.h"
 #include "ui/CounterBox.h"
 #include "ui/GroupFrameStyle.h"
@@ -236,6 +240,74 @@ TEST_F(PanelLookTest, EveryControlExplainsItselfAndNamesItsKeys) {
       continue;
     }
     EXPECT_FALSE(control->toolTip().isEmpty()) << control->objectName().toStdString();
+  }
+}
+
+// The keys a tip names, in its words: "Key: A", "Keys: Return, Enter or N",
+// "Keys: + or - (faster, slower)", "Hide or show them: H. All keys: F1".
+QStringList KeysNamedIn(const QString& tip) {
+  static const QRegularExpression named(R"((?:Keys?|them|keys): ([^\n(.]+))");
+  static const QRegularExpression separator(R"(, | or )");
+  QStringList keys;
+  for (const QRegularExpressionMatch& match : named.globalMatch(tip)) {
+    keys << match.captured(1).trimmed().split(separator);
+  }
+  return keys;
+}
+
+// Each key a tip names is a key of the command the control stands for, so
+// a changed shortcut cannot leave a tip naming the old one.
+TEST_F(PanelLookTest, TipsNameTheKeysTheCommandsReallyHave) {
+  ControlPanel& p = panel();
+  struct Named {
+    const char* action;
+    bool allKeys;  // else only its first: the sliders name one key each way
+  };
+  struct Case {
+    QWidget* control;
+    std::vector<Named> commands;
+  };
+  const std::vector<Case> cases{
+      {p.GroupBoxControls, {{"HideControls1", false}, {"Keys1", false}}},
+      {p.ButtonRun, {{"Run1", true}}},
+      {p.ButtonStep, {{"Step1", true}}},
+      {p.ButtonStop, {{"Stop1", true}}},
+      {p.ButtonClose, {{"Close1", true}}},
+      {p.TrackBar1, {{"Faster1", false}, {"Slower1", false}}},
+      {p.TrackBarTail, {{"ShorterTail1", false}, {"LongerTail1", false}}},
+      {p.ButtonRandom, {{"Random1", true}}},
+      {p.ButtonDead, {{"Dead1", true}}},
+      {p.ButtonRecallBeginningWorld, {{"Initial1", true}}},
+      {p.ButtonOpenCurrentWorld, {{"OpenCurrentWorld1", true}}},
+      {p.ButtonSaveCurrentWorld, {{"SaveCurrentWorld1", true}}},
+      {p.ButtonOpenBeginning, {{"OpenInitialWorld1", true}}},
+      {p.ButtonSaveBeginning, {{"SaveInitialWorld1", true}}},
+      {p.RadioConway, {{"Conways1", true}}},
+      {p.RadioHighLife, {{"HighLife1", true}}},
+      {p.CheckBoxAutoRun, {{"AutoRun1", true}}},
+  };
+  std::set<const QWidget*> listed;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.control->objectName().toStdString());
+    listed.insert(c.control);
+    QStringList expected;
+    for (const Named& command : c.commands) {
+      const QAction* action = MenuItem(command.action);
+      ASSERT_NE(action, nullptr) << command.action;
+      const QList<QKeySequence> keys = CommandKeys(action);
+      ASSERT_FALSE(keys.isEmpty()) << command.action;
+      for (const QKeySequence& key : command.allKeys ? keys : keys.mid(0, 1)) {
+        expected << key.toString(QKeySequence::NativeText);
+      }
+    }
+    EXPECT_EQ(KeysNamedIn(c.control->toolTip()).join(" | ").toStdString(), expected.join(" | ").toStdString())
+        << c.control->toolTip().toStdString();
+  }
+  // A control left out above names no keys at all.
+  for (QWidget* control : p.GroupBoxControls->findChildren<QWidget*>()) {
+    if (listed.count(control) != 0) continue;
+    EXPECT_TRUE(KeysNamedIn(control->toolTip()).isEmpty())
+        << control->objectName().toStdString() << ": " << control->toolTip().toStdString();
   }
 }
 
