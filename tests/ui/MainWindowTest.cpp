@@ -7,13 +7,13 @@
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
-#include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 
 #include "engine/Creatures.h"
 #include "tests/ui/LayerCells.h"
 #include "tests/ui/ScreenCells.h"
+#include "tests/ui/ShownWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/MonitorSizing.h"
 
@@ -40,34 +40,8 @@ QPoint SliderHandleCentre(QSlider* slider) {
   return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
 }
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public ShownWindow {
  protected:
-  void SetUp() override {
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-  }
-
-  // Runs `action` from the event pump `milliseconds` from now (inside a run loop if one is active).
-  void After(int milliseconds, std::function<void()> action) { QTimer::singleShot(milliseconds, &form, action); }
-
-  // Runs until the pump has seen `generations` more generations, then presses
-  // Stop; `whileRunning` is called from inside the loop before that.
-  void RunFor(int generations, std::function<void()> whileRunning = [] {}) {
-    const int target = world().Iterations + generations;
-    std::function<void()> poll = [this, target, &poll, &whileRunning] {
-      whileRunning();
-      if (world().Iterations >= target) {
-        panel().ButtonStop->click();
-      } else {
-        After(1, poll);
-      }
-    };
-    After(1, poll);
-    panel().ButtonRun->click();
-  }
-
-  void ClickWorldAt(QPoint pixel) { QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, pixel); }
-
   // The screen with the control panel blacked out: what the world panel shows.
   QImage WorldPanelOnScreen() {
     QImage screen = ScreenOfWindow(form);
@@ -77,12 +51,6 @@ class MainWindowTest : public ::testing::Test {
     QPainter(&screen).fillRect(QRectF(controls.topLeft() * ratio, controls.size() * ratio), Qt::black);
     return screen;
   }
-
-  World& world() { return form.GetWorld(); }
-  ControlPanel& panel() { return form.Panel(); }
-  QAction* MenuItem(const char* name) { return form.findChild<QAction*>(name); }
-
-  TForm1 form;
 };
 
 TEST(MonitorSizing, CellSideIsAHundredthOfTheHeightWithinTheCaps) {
@@ -152,8 +120,21 @@ TEST_F(MainWindowTest, StepCapturesTheInitialWorldAndInitialBringsItBack) {
 
 TEST_F(MainWindowTest, RunStopRunKeepsTheFirstInitialWorld) {
   const auto beforeFirstRun = Cells(world(), world().CurrentWorld);
+  // Looked at every millisecond of the run, and once more just before Stop.
   bool tailHiddenWhileRunning = true;
-  RunFor(5, [&] { tailHiddenWhileRunning &= !panel().TrackBarTail->isVisible() && !panel().Label4->isVisible(); });
+  int looks = 0;
+  auto lookAtTheTail = [&] {
+    ++looks;
+    tailHiddenWhileRunning &= !panel().TrackBarTail->isVisible() && !panel().Label4->isVisible();
+  };
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (form.GetSimulation().Running()) lookAtTheTail();
+  });
+  watch.start(1);
+  RunFor(5, lookAtTheTail);
+  watch.stop();
+  EXPECT_GT(looks, 1);
   EXPECT_TRUE(tailHiddenWhileRunning);
   EXPECT_TRUE(panel().TrackBarTail->isVisible());
   EXPECT_FALSE(form.GetSimulation().Running());
