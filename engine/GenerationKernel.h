@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "engine/GenerationLanes.h"
+#include "engine/GenerationLiveGroups.h"
 #include "engine/World.h"
 
 // GCC warns that 32-byte vectors are passed differently without AVX; these
@@ -50,60 +51,65 @@ inline Words WordsOf(const ColumnBits& bits) {
   return words;
 }
 
-inline ColumnBits BitsOfWords(Words words) {
-  ColumnBits bits;
-  std::memcpy(bits.word, &words, sizeof words);
-  return bits;
-}
+inline void StoreWords(Words words, ColumnBits& bits) { std::memcpy(bits.word, &words, sizeof words); }
 
 // Sweep 1.
 
 // The kLanes bits of the cells from `row` on that equal `alive`; with
-// kWatch, `above` notes the values.
+// kWatch, `watch` notes the values.
 template <bool kWatch>
-inline std::uint64_t LiveLanes(const std::int32_t* cells, int row, Lanes alive, AboveWatch& above) {
+inline std::uint64_t LiveLanes(const std::int32_t* cells, int row, Lanes alive, GroupWatch& watch) {
   const Lanes values = Load(cells + row);
-  if constexpr (kWatch) above.Note(values);
+  if constexpr (kWatch) watch.Note(values);
   return BitsOf(Equal(values, alive));
 }
 
-// One word's bits, from whole blocks of kLanes rows that end by `rows`;
-// gathered in a register, as or-ing into memory would chain each step to
-// the store before it.
+// One word's bits, from whole groups and then whole blocks of kLanes rows
+// that end by `rows`; gathered in a register, as or-ing into memory would
+// chain each step to the store before it. Groups only when `grouped`.
 template <bool kWatch>
-inline std::uint64_t LiveWord(const std::int32_t* cells, int first, int rows, Lanes alive, AboveWatch& above) {
+inline std::uint64_t LiveWord(const std::int32_t* cells, int first, int rows, std::int32_t alive, bool grouped,
+                              GroupWatch& watch) {
   std::uint64_t bits = 0;
-  for (int shift = 0; shift < 64 && first + shift + kLanes <= rows; shift += kLanes) {
-    bits |= LiveLanes<kWatch>(cells, first + shift, alive, above) << shift;
+  int shift = 0;
+  for (; grouped && shift < 64 && first + shift + kGroupRows <= rows; shift += kGroupRows) {
+    bits |= GroupLiveBits<kWatch>(cells + first + shift, alive, watch) << shift;
+  }
+  const Lanes live = Splat(alive);
+  for (; shift < 64 && first + shift + kLanes <= rows; shift += kLanes) {
+    bits |= LiveLanes<kWatch>(cells, first + shift, live, watch) << shift;
   }
   return bits;
 }
 
-// The rows of a column that equal `alive`; the bits above the last row stay
-// clear. With kWatch, `above` notes the values (a local watch, which the
-// compiler can keep in a register). The last block overlaps the ones before
-// unless the rows divide evenly.
+// Sets `bits` to the rows of a column that equal `alive`; the bits above
+// the last row stay clear. With kWatch, `watch` notes the values (through a
+// local watch, which the compiler can keep in a register). The words are
+// written where they stay: building them elsewhere and copying would read
+// two words at once just after writing them one by one, which stalls. The
+// last block overlaps the ones before unless the rows divide evenly.
 template <bool kWatch>
-ColumnBits LiveBits(const Column& column, int rows, std::int32_t alive, AboveWatch& watch) {
+void LiveBits(const Column& column, int rows, std::int32_t alive, GroupWatch& watch, ColumnBits& bits) {
   const std::int32_t* cells = column.data();
-  ColumnBits bits{};
-  AboveWatch above = watch;
+  bits = ColumnBits{};
+  GroupWatch seen = watch;
   if (rows < kLanes) {
     for (int y = 0; y < rows; ++y) {
       bits.word[0] |= std::uint64_t{cells[y] == alive} << y;
-      if constexpr (kWatch) above.Note(Splat(cells[y]));
+      if constexpr (kWatch) seen.Note(Splat(cells[y]));
     }
-    watch = above;
-    return bits;
+    watch = seen;
+    return;
   }
-  const Lanes live = Splat(alive);
-  for (int word = 0; word < kWords - 1; ++word) bits.word[word] = LiveWord<kWatch>(cells, 64 * word, rows, live, above);
+  const bool grouped = FitsShort(alive);
+  for (int word = 0; word < kWords - 1; ++word) {
+    bits.word[word] = LiveWord<kWatch>(cells, 64 * word, rows, alive, grouped, seen);
+  }
   const int last = rows - kLanes;
-  const std::uint64_t lastLanes = LiveLanes<kWatch>(cells, last, live, above);
-  watch = above;
+  const std::uint64_t lastLanes = LiveLanes<kWatch>(cells, last, Splat(alive), seen);
+  watch = seen;
   bits.word[last >> 6] |= lastLanes << (last & 63);
   if ((last & 63) > 64 - kLanes) bits.word[(last >> 6) + 1] |= lastLanes >> (64 - (last & 63));
-  return bits;
 }
 
 // Sweep 2.
@@ -273,7 +279,9 @@ void WriteColumn(Column& current, Column& next, const ColumnBits& born, int rows
   const Lanes lastCells = NextCells<kKeepAbove>(Load(c + last), Load(n + last),
                                                 MaskOfBits(static_cast<unsigned>(lastBits)), live, fadeStart,
                                                 fades);
-  for (int y = 0; y < last; y += kLanes) {
+  // An unsigned row lets the compiler step the bits' byte along with it.
+  const std::size_t end = static_cast<std::size_t>(last);
+  for (std::size_t y = 0; y < end; y += kLanes) {
     const Lanes cells = NextCells<kKeepAbove>(Load(c + y), Load(n + y), MaskOfBitsAt(born.word, y), live,
                                               fadeStart, fades);
     Store(c + y, cells);
@@ -309,13 +317,16 @@ void Advance(World& world, const RuleWords& rule) {
   // Sweep 1. Under Conway's rule, a cell above AliveValue keeps its value:
   // sweep 3 only looks for such cells when sweep 1 saw one.
   constexpr bool kConway = kKind == RuleKind::kConway;
-  AboveWatch above(alive);
-  for (int x = 0; x < columns; ++x) bits.live[x] = LiveBits<kConway>(world.CurrentWorld[x], rows, alive, above);
+  GroupWatch above(alive);
+  for (int x = 0; x < columns; ++x) LiveBits<kConway>(world.CurrentWorld[x], rows, alive, above, bits.live[x]);
   const bool keepAbove = kConway && above.Seen();
 
   // Sweep 2. Each column's counts are used by itself and both neighbours.
   ColumnBits rowBits{};
-  for (int y = 0; y < rows; ++y) rowBits.word[y >> 6] |= std::uint64_t{1} << (y & 63);
+  for (int word = 0; word * 64 < rows; ++word) {
+    const int inWord = rows - 64 * word;
+    rowBits.word[word] = inWord >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << inWord) - 1;
+  }
   ColumnBits lastRowBits{};
   lastRowBits.word[(rows - 1) >> 6] = std::uint64_t{1} << ((rows - 1) & 63);
   const Words inGrid = WordsOf(rowBits);
@@ -327,7 +338,7 @@ void Advance(World& world, const RuleWords& rule) {
   for (int x = 0; x < columns; ++x) {
     const ColumnCounts right = x + 1 < columns ? CountsOf(bits.live[x + 1], rows, lastRow) : first;
     const Words born = BecomeLive<kKind>(AddColumns(left, middle, right), WordsOf(bits.live[x]), rule) & inGrid;
-    bits.born[x] = BitsOfWords(born);
+    StoreWords(born, bits.born[x]);
     AddBitCounts(born, bornCounters);
     left = middle;
     middle = right;

@@ -8,6 +8,7 @@
 // A lane mask is all bits set or none, except that the AVX2 Select reads
 // only each lane's top bit, so there MaskOfBits sets only that.
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -41,7 +42,7 @@ inline Lanes MaskOfBits(unsigned bits) {
 
 // The bits from row `row` on (a multiple of 8) of a column's bits stored as
 // words: one broadcast load of the byte they fill (x86 is little-endian).
-inline Lanes MaskOfBitsAt(const std::uint64_t* words, int row) {
+inline Lanes MaskOfBitsAt(const std::uint64_t* words, std::size_t row) {
   std::uint32_t bits;
   std::memcpy(&bits, reinterpret_cast<const unsigned char*>(words) + row / 8, sizeof bits);
   return MaskOfBits(bits);
@@ -90,7 +91,7 @@ inline Lanes MaskOfBits(unsigned bits) {
   return _mm_cmpeq_epi32(_mm_and_si128(_mm_set1_epi32(static_cast<int>(bits)), lane), lane);
 }
 
-inline Lanes MaskOfBitsAt(const std::uint64_t* words, int row) {
+inline Lanes MaskOfBitsAt(const std::uint64_t* words, std::size_t row) {
   return MaskOfBits(static_cast<unsigned>(words[row >> 6] >> (row & 63)));
 }
 
@@ -127,7 +128,7 @@ inline Lanes Equal(Lanes a, Lanes b) { return -static_cast<std::int32_t>(a == b)
 inline Lanes Greater(Lanes a, Lanes b) { return -static_cast<std::int32_t>(a > b); }
 inline Lanes Select(Lanes mask, Lanes ifSet, Lanes ifClear) { return ifClear ^ ((ifClear ^ ifSet) & mask); }
 inline Lanes MaskOfBits(unsigned bits) { return -static_cast<std::int32_t>(bits & 1u); }
-inline Lanes MaskOfBitsAt(const std::uint64_t* words, int row) {
+inline Lanes MaskOfBitsAt(const std::uint64_t* words, std::size_t row) {
   return MaskOfBits(static_cast<unsigned>(words[row >> 6] >> (row & 63)));
 }
 inline unsigned BitsOf(Lanes mask) { return static_cast<unsigned>(mask) & 1u; }

@@ -193,6 +193,17 @@ INSTANTIATE_TEST_SUITE_P(RandomWorlds, GenerationIdentityTest,
                                             ::testing::Values(Values::kOrdinary, Values::kOdd)),
                          CaseName);
 
+// Tails longer than the slider allows, around the largest AliveValue that
+// the pass can compare in 16 bits (32766): past it, the pass takes its
+// other way through the first sweep.
+INSTANTIATE_TEST_SUITE_P(LongTails, GenerationIdentityTest,
+                         ::testing::Combine(::testing::ValuesIn(AvailableGenerationKernels()),
+                                            ::testing::Values(GridSize{200, 150}, GridSize{17, 33}, GridSize{3, 64}),
+                                            ::testing::Values(kConwayRule, kHighLifeRule, TestRules().back()),
+                                            ::testing::Values(32765, 32766, 100000),
+                                            ::testing::Values(Values::kOrdinary, Values::kOdd)),
+                         CaseName);
+
 TEST(GenerationKernelsTest, TheProgramRunsTheLastAvailableKernel) {
   const auto kernels = AvailableGenerationKernels();
   ASSERT_FALSE(kernels.empty());
