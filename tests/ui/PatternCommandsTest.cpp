@@ -172,6 +172,12 @@ TEST_F(PatternCommandsTest, OpenedPatternReplacesTheCurrentWorldCentred) {
     EXPECT_EQ(RuleString(world().ConwayRules.rule), RuleString(c.ruleAfter));
     EXPECT_EQ(panel().RadioConway->isChecked(), c.ruleAfter == kConwayRule);
     EXPECT_EQ(panel().RadioHighLife->isChecked(), c.ruleAfter == kHighLifeRule);
+    // A rule neither radio button stands for is named under them.
+    const bool named = c.ruleAfter == kConwayRule || c.ruleAfter == kHighLifeRule;
+    EXPECT_EQ(panel().LabelRule->isVisible(), !named);
+    if (!named) {
+      EXPECT_EQ(panel().LabelRule->text().remove('\n').toStdString(), RuleString(c.ruleAfter));
+    }
     EXPECT_EQ(Problem() != nullptr, c.ruleMessage) << ProblemText();
     if (c.ruleMessage) {
       EXPECT_NE(ProblemText().find("\"23/3/8\" of the pattern \"glider-unreadable\" could not be read"), std::string::npos)

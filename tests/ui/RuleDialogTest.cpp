@@ -210,6 +210,21 @@ TEST_F(RuleDialogTest, AnAutoRunSceneShowsItsRuleOnThePanel) {
   }
 }
 
+// Going back restores the rule with what the panel shows of it.
+TEST_F(RuleDialogTest, UndoAndRedoTakeTheCaptionAlong) {
+  RuleDialog& dialog = OpenDialog();
+  Type(dialog, "B3678/S34678");
+  Click(Ok(dialog));
+  ExpectCaption("B3678/S34678");
+  MenuItem("Undo1")->trigger();
+  EXPECT_EQ(world().ConwayRules.rule, kConwayRule);
+  EXPECT_TRUE(panel().RadioConway->isChecked());
+  ExpectCaption(nullptr);
+  MenuItem("Redo1")->trigger();
+  EXPECT_FALSE(panel().RadioConway->isChecked());
+  ExpectCaption("B3678/S34678");
+}
+
 // Birth with no neighbours: from a dead world the run fills the world, then
 // (without S8) every cell dies at once, over and over.
 TEST_F(RuleDialogTest, ABirthOnNoNeighboursRuleRuns) {
