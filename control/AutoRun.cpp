@@ -65,7 +65,9 @@ void AutoRun::Tick() {
     // The group ends before the run, so the user's edits during the scene are their own.
     const Simulation::EditGroup scene = simulation_.GroupEdits();
     simulation_.RequestStop();
-    simulation_.SetRule(kConwayRule);
+    // The rule chooser on the panel is deliberately left as it is: during the
+    // show it keeps the user's own choice.
+    world_.ConwayRules = true;
     ChooseTailLength();
     BuildScene(RandomBelow(kAutoRunSceneCount));
   }
@@ -82,7 +84,7 @@ void AutoRun::ChooseTailLength() {
 void AutoRun::BuildScene(int sceneIndex) {
   const Scene& scene = kScenes[static_cast<std::size_t>(sceneIndex)];
   simulation_.Reset(scene.reset);
-  if (sceneIndex == kHighLifeScene) simulation_.SetRule(kHighLifeRule);
+  if (sceneIndex == kHighLifeScene) world_.ConwayRules = false;
   simulation_.View().SetAutoRunInterval(scene.intervalBase + RandomBelow(scene.intervalSpread));
   simulation_.View().ProcessEvents();
 

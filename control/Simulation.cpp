@@ -108,7 +108,7 @@ void Simulation::SetRule(const Rule& rule) {
     BeginEdit();
     world_.ConwayRules.rule = rule;
   }
-  // Every change of rule passes here, so the panel always shows the rule in force.
+  // Every change of rule the user makes passes here, so the panel shows it.
   view_.ShowRule(rule);
 }
 

@@ -41,8 +41,9 @@ class Simulation {
   void Release() { stroke_.Finish(); }
   // Places rows of 'O' and '.' (a pasted pattern) as Place does a creature.
   void PlacePattern(int x, int y, std::span<const std::string_view> rows);
-  // Every change of the rule (panel, dialog, files, the show) comes through
-  // here, and the view is told, so it always shows the rule in force.
+  // Every change of the rule the user makes (panel, keys, dialog, files,
+  // command line) comes through here, and the view is told. The show's
+  // scenes alone set the world's rule behind the panel's back.
   void SetRule(const Rule& rule);
 
   // An edit of the world by the user (a file read into a layer, a paste):

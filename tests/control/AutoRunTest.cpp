@@ -142,7 +142,7 @@ TEST(AutoRunTest, EachSceneBuildsItsWorldUnderItsRuleAndArmsItsInterval) {
       EXPECT_TRUE(state.world == Cells(*expected.world, expected.world->CurrentWorld));
       EXPECT_EQ(state.conway, row.conway);
       EXPECT_EQ(rig.world->ConwayRules, row.conway);
-      EXPECT_EQ(rig.view.RuleShown == kConwayRule, row.conway) << "the panel shows the scene's rule";
+      EXPECT_EQ(rig.view.RuleShown, kConwayRule) << "the show told the panel its scene's rule";
       ASSERT_EQ(rig.view.Intervals.size(), 1u);
       EXPECT_EQ(rig.view.Intervals[0], expected.interval);
       EXPECT_GE(rig.view.Intervals[0], row.minInterval);

@@ -184,29 +184,28 @@ TEST_F(RuleDialogTest, TheCaptionFitsBetweenTheRulesGroupAndAutoRun) {
   EXPECT_EQ(panel().CheckBoxAutoRun->geometry(), before);
 }
 
-// The show's scenes choose their rule themselves; the panel follows at once,
-// from a named rule and from one only the caption names.
-TEST_F(RuleDialogTest, AnAutoRunSceneShowsItsRuleOnThePanel) {
-  const QImage conwayShown = RulesOnScreen();
+// The show picks each scene's rule itself and leaves the rule chooser and
+// its caption showing the user's own choice, on the screen too.
+TEST_F(RuleDialogTest, AnAutoRunSceneLeavesTheRuleChooserAsItWas) {
   MenuItem("HighLife1")->trigger();
   const QImage highLifeShown = RulesOnScreen();
-  ASSERT_TRUE(highLifeShown != conwayShown);
   TickAutoRun(false);
-  EXPECT_TRUE(panel().RadioConway->isChecked());
-  ExpectCaption(nullptr);
-  EXPECT_TRUE(RulesOnScreen() == conwayShown) << "from HighLife to a Conway's scene";
+  EXPECT_EQ(world().ConwayRules.rule, kConwayRule);
+  EXPECT_TRUE(panel().RadioHighLife->isChecked());
+  EXPECT_TRUE(RulesOnScreen() == highLifeShown) << "a Conway's scene after HighLife";
 
+  RuleDialog& dialog = OpenDialog();
+  Type(dialog, "B3678/S34678");
+  Click(Ok(dialog));
+  const QImage captionShown = RulesOnScreen();
   for (const bool highLifeScene : {false, true}) {
     SCOPED_TRACE(highLifeScene ? "HighLife scene" : "Conway's scene");
-    RuleDialog& dialog = OpenDialog();
-    Type(dialog, "B3678/S34678");
-    Click(Ok(dialog));
-    ExpectCaption("B3678/S34678");
     TickAutoRun(highLifeScene);
-    EXPECT_EQ(panel().RadioHighLife->isChecked(), highLifeScene);
-    EXPECT_EQ(panel().RadioConway->isChecked(), !highLifeScene);
-    ExpectCaption(nullptr);
-    EXPECT_TRUE(RulesOnScreen() == (highLifeScene ? highLifeShown : conwayShown)) << "from the caption's rule";
+    EXPECT_EQ(world().ConwayRules.rule, highLifeScene ? kHighLifeRule : kConwayRule);
+    EXPECT_FALSE(panel().RadioConway->isChecked());
+    EXPECT_FALSE(panel().RadioHighLife->isChecked());
+    ExpectCaption("B3678/S34678");
+    EXPECT_TRUE(RulesOnScreen() == captionShown) << "a scene after the dialog's rule";
   }
 }
 
