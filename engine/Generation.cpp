@@ -19,7 +19,9 @@ std::span<const GenerationKernel> AvailableGenerationKernels() {
     // The check covers the system's support too (saving the wide registers).
     // The explicit init lets it run before the static constructors would.
     __builtin_cpu_init();
-    if (__builtin_cpu_supports("avx2")) list.push_back({"avx2", AdvanceGenerationAvx2});
+    if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt")) {
+      list.push_back({"avx2", AdvanceGenerationAvx2});
+    }
 #endif
     return list;
   }();

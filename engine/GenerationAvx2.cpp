@@ -1,6 +1,6 @@
-// The generation pass compiled with -mavx2 (see engine/CMakeLists.txt): eight
-// cells per instruction instead of SSE2's four. Only ever called after the
-// processor was found to have AVX2.
+// The generation pass compiled with -mavx2 -mpopcnt (see
+// engine/CMakeLists.txt): eight cells per instruction instead of SSE2's four.
+// Only ever called after the processor was found to have both.
 
 #include "engine/GenerationKernel.h"
 #include "engine/GenerationKernels.h"

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -15,13 +16,11 @@
 #include "engine/GenerationLiveGroups.h"
 #include "engine/World.h"
 
-// GCC warns that 32-byte vectors are passed differently without AVX; these
-// never leave this file's unnamed namespace, so each build agrees with
-// itself. (GCC reports it at the end of the including file, so the warning
-// stays off there too.)
-#if defined(__GNUC__) && !defined(__clang__)
+// GCC and Clang warn that 32-byte vectors are passed between functions
+// differently with and without AVX. Every function here that takes or
+// returns one is always inlined, so none is ever passed; the warning is also
+// turned off for the rest of the including file, where GCC reports it.
 #pragma GCC diagnostic ignored "-Wpsabi"
-#endif
 
 namespace life {
 namespace {
@@ -45,13 +44,13 @@ struct alignas(32) ColumnBits {
   std::uint64_t word[kWords];
 };
 
-inline Words WordsOf(const ColumnBits& bits) {
+[[gnu::always_inline]] inline Words WordsOf(const ColumnBits& bits) {
   Words words;
   std::memcpy(&words, bits.word, sizeof words);
   return words;
 }
 
-inline void StoreWords(Words words, ColumnBits& bits) { std::memcpy(bits.word, &words, sizeof words); }
+[[gnu::always_inline]] inline void StoreWords(const Words& words, ColumnBits& bits) { std::memcpy(bits.word, &words, sizeof words); }
 
 // Sweep 1.
 
@@ -89,7 +88,7 @@ inline std::uint64_t LiveWord(const std::int32_t* cells, int first, int rows, st
 // two words at once just after writing them one by one, which stalls. The
 // last block overlaps the ones before unless the rows divide evenly.
 template <bool kWatch>
-void LiveBits(const Column& column, int rows, std::int32_t alive, GroupWatch& watch, ColumnBits& bits) {
+inline void LiveBits(const Column& column, int rows, std::int32_t alive, GroupWatch& watch, ColumnBits& bits) {
   const std::int32_t* cells = column.data();
   bits = ColumnBits{};
   GroupWatch seen = watch;
@@ -123,7 +122,7 @@ struct ColumnCounts {
 
 // The rows above the last one are clear, so moving the bits down a row
 // brings in nothing but the wrapped first row, added at `lastRow`.
-ColumnCounts CountsOf(const ColumnBits& bits, int rows, Words lastRow) {
+[[gnu::always_inline]] inline ColumnCounts CountsOf(const ColumnBits& bits, int rows, const Words& lastRow) {
   const Words live = WordsOf(bits);
   const int last = rows - 1;
   const std::uint64_t lastBit = (bits.word[last >> 6] >> (last & 63)) & 1u;
@@ -145,7 +144,8 @@ struct BlockCounts {
   Words ones, twos, fours, eights;
 };
 
-BlockCounts AddColumns(const ColumnCounts& left, const ColumnCounts& middle, const ColumnCounts& right) {
+[[gnu::always_inline]] inline BlockCounts AddColumns(const ColumnCounts& left, const ColumnCounts& middle,
+                                                       const ColumnCounts& right) {
   const Words ones = left.ones ^ middle.ones;
   const Words carryOnes = (left.ones & middle.ones) | (ones & right.ones);  // one two
   const Words twos = left.twos ^ middle.twos;
@@ -167,7 +167,7 @@ struct RuleWords {
   std::array<Words, 10> survivals;
 };
 
-RuleWords RuleWordsOf(const Rule& rule) {
+[[gnu::always_inline]] inline RuleWords RuleWordsOf(const Rule& rule) {
   RuleWords words{};
   for (int count = 0; count < 10; ++count) {
     const std::uint64_t birth = count < 9 ? (rule.birth >> count) & 1u : 0u;
@@ -182,7 +182,7 @@ RuleWords RuleWordsOf(const Rule& rule) {
 // so `eights` rules out `fours` and `twos`: 3 is ones and twos without
 // fours, 4 fours alone, 6 twos and fours without ones.
 template <RuleKind kKind>
-Words BecomeLive(const BlockCounts& block, Words live, const RuleWords& rule) {
+[[gnu::always_inline]] inline Words BecomeLive(const BlockCounts& block, const Words& live, const RuleWords& rule) {
   if constexpr (kKind == RuleKind::kAny) {
     const Words lows[4] = {~block.ones & ~block.twos, block.ones & ~block.twos, ~block.ones & block.twos,
                            block.ones & block.twos};
@@ -204,26 +204,43 @@ Words BecomeLive(const BlockCounts& block, Words live, const RuleWords& rule) {
   }
 }
 
-// Set bits of a column, added into 16-bit counters (four per word), which
-// cannot overflow over the widest grid: no processor instruction needed.
-inline void AddBitCounts(Words bits, Words& counters) {
-  const Words m1 = Words{} | 0x5555555555555555u;
-  const Words m2 = Words{} | 0x3333333333333333u;
-  const Words m4 = Words{} | 0x0f0f0f0f0f0f0f0fu;
-  const Words m8 = Words{} | 0x00ff00ff00ff00ffu;
-  bits -= (bits >> 1) & m1;
-  bits = (bits & m2) + ((bits >> 2) & m2);
-  bits = (bits + (bits >> 4)) & m4;
-  counters += (bits + (bits >> 8)) & m8;
-}
-
-inline int SumOfCounters(Words counters) {
-  std::uint64_t sum = 0;
-  for (int word = 0; word < kWords; ++word) {
-    for (int counter = 0; counter < 4; ++counter) sum += (counters[word] >> (16 * counter)) & 0xffffu;
+// Counts the set bits of the columns' words. With the processor's bit count
+// (the AVX2 build may assume it) on the words as stored, which keeps the
+// vector units free for the rest; without it, in 16-bit counters (four per
+// word) by halving steps on the vector, which cannot overflow over the
+// widest grid.
+class BitCounter {
+ public:
+  [[gnu::always_inline]] void Add(const Words& words, const ColumnBits& stored) {
+#if defined(__POPCNT__)
+    (void)words;
+    for (int word = 0; word < kWords - 1; ++word) total_ += std::popcount(stored.word[word]);
+#else
+    (void)stored;
+    Words bits = words;
+    const Words m1 = Words{} | 0x5555555555555555u;
+    const Words m2 = Words{} | 0x3333333333333333u;
+    const Words m4 = Words{} | 0x0f0f0f0f0f0f0f0fu;
+    const Words m8 = Words{} | 0x00ff00ff00ff00ffu;
+    bits -= (bits >> 1) & m1;
+    bits = (bits & m2) + ((bits >> 2) & m2);
+    bits = (bits + (bits >> 4)) & m4;
+    counters_ += (bits + (bits >> 8)) & m8;
+#endif
   }
-  return static_cast<int>(sum);
-}
+
+  int Total() const {
+    std::uint64_t sum = static_cast<std::uint64_t>(total_);
+    for (int word = 0; word < kWords; ++word) {
+      for (int counter = 0; counter < 4; ++counter) sum += (counters_[word] >> (16 * counter)) & 0xffffu;
+    }
+    return static_cast<int>(sum);
+  }
+
+ private:
+  int total_ = 0;
+  Words counters_{};
+};
 
 // Sweep 3.
 
@@ -258,7 +275,7 @@ inline std::int32_t NextCell(std::int32_t c, std::int32_t n, bool becomesLive, s
 // otherwise be taken to change it). The last block overlaps the ones before
 // unless the rows divide evenly: it is read before anything is written.
 template <bool kKeepAbove>
-void WriteColumn(Column& current, Column& next, const ColumnBits& born, int rows, std::int32_t alive,
+inline void WriteColumn(Column& current, Column& next, const ColumnBits& born, int rows, std::int32_t alive,
                  std::int32_t tail, AboveWatch& watch) {
   std::int32_t* __restrict c = current.data();
   std::int32_t* __restrict n = next.data();
@@ -334,12 +351,12 @@ void Advance(World& world, const RuleWords& rule) {
   const ColumnCounts first = CountsOf(bits.live[0], rows, lastRow);
   ColumnCounts left = CountsOf(bits.live[columns - 1], rows, lastRow);
   ColumnCounts middle = first;
-  Words bornCounters{};
+  BitCounter bornCount;
   for (int x = 0; x < columns; ++x) {
     const ColumnCounts right = x + 1 < columns ? CountsOf(bits.live[x + 1], rows, lastRow) : first;
     const Words born = BecomeLive<kKind>(AddColumns(left, middle, right), WordsOf(bits.live[x]), rule) & inGrid;
     StoreWords(born, bits.born[x]);
-    AddBitCounts(born, bornCounters);
+    bornCount.Add(born, bits.born[x]);
     left = middle;
     middle = right;
   }
@@ -360,7 +377,7 @@ void Advance(World& world, const RuleWords& rule) {
   // faded into AliveValue from above it, or kept a value above it: only a
   // world file brings such values, and then the cells are counted.
   const bool plain = !keepAbove && !fades.Seen();
-  world.Population = plain ? SumOfCounters(bornCounters) : CountLive(world.NextWorld, columns, rows, alive);
+  world.Population = plain ? bornCount.Total() : CountLive(world.NextWorld, columns, rows, alive);
 }
 
 // The whole pass under the world's rule. Reads the rule's fields only (see

@@ -17,8 +17,8 @@ struct GenerationKernel {
 // Built with the build's own flags: runs wherever the program runs.
 void AdvanceGenerationBaseline(World& world);
 
-// Built with AVX2 on x86-64; present only there, and to be called only when
-// the processor has AVX2.
+// Built with AVX2 and the bit count instruction on x86-64; present only
+// there, and to be called only when the processor has both.
 void AdvanceGenerationAvx2(World& world);
 
 // The kernels this processor can run, the baseline first and the fastest last.

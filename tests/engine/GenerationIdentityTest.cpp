@@ -214,7 +214,9 @@ TEST(GenerationKernelsTest, TheProgramRunsTheLastAvailableKernel) {
 #if defined(__x86_64__) && defined(__GNUC__)
 // Guards against the AVX2 build silently dropping out of the x86-64 build.
 TEST(GenerationKernelsTest, AnAvx2ProcessorRunsTheAvx2Kernel) {
-  if (!__builtin_cpu_supports("avx2")) GTEST_SKIP() << "this processor has no AVX2";
+  if (!__builtin_cpu_supports("avx2") || !__builtin_cpu_supports("popcnt")) {
+    GTEST_SKIP() << "this processor has no AVX2 or no bit count instruction";
+  }
   EXPECT_STREQ(DispatchedGenerationKernel().name, "avx2");
 }
 #endif
