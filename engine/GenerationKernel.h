@@ -50,7 +50,9 @@ struct alignas(32) ColumnBits {
   return words;
 }
 
-[[gnu::always_inline]] inline void StoreWords(const Words& words, ColumnBits& bits) { std::memcpy(bits.word, &words, sizeof words); }
+[[gnu::always_inline]] inline void StoreWords(const Words& words, ColumnBits& bits) {
+  std::memcpy(bits.word, &words, sizeof words);
+}
 
 // Sweep 1.
 
@@ -205,18 +207,15 @@ template <RuleKind kKind>
 }
 
 // Counts the set bits of the columns' words. With the processor's bit count
-// (the AVX2 build may assume it) on the words as stored, which keeps the
-// vector units free for the rest; without it, in 16-bit counters (four per
-// word) by halving steps on the vector, which cannot overflow over the
-// widest grid.
+// (the AVX2 build may assume it) word by word, which keeps the vector units
+// free for the rest; without it, in 16-bit counters (four per word) by
+// halving steps on the vector, which cannot overflow over the widest grid.
 class BitCounter {
  public:
-  [[gnu::always_inline]] void Add(const Words& words, const ColumnBits& stored) {
+  [[gnu::always_inline]] void Add(const Words& words) {
 #if defined(__POPCNT__)
-    (void)words;
-    for (int word = 0; word < kWords - 1; ++word) total_ += std::popcount(stored.word[word]);
+    for (int word = 0; word < kWords - 1; ++word) total_ += std::popcount(words[word]);
 #else
-    (void)stored;
     Words bits = words;
     const Words m1 = Words{} | 0x5555555555555555u;
     const Words m2 = Words{} | 0x3333333333333333u;
@@ -309,10 +308,21 @@ inline void WriteColumn(Column& current, Column& next, const ColumnBits& born, i
   watch = fades;
 }
 
+// Every column of the new generation, into both layers.
+template <bool kKeepAbove>
+inline void WriteColumns(World& world, const std::array<ColumnBits, kMaxColumns>& born, AboveWatch& fades) {
+  const std::int32_t tail = world.TailLength;
+  for (int x = 0; x < world.Columns; ++x) {
+    WriteColumn<kKeepAbove>(world.CurrentWorld[x], world.NextWorld[x], born[x], world.Rows, tail + 1, tail, fades);
+  }
+}
+
 // Live cells of a layer, value by value.
 int CountLive(const Layer& layer, int columns, int rows, std::int32_t alive) {
   int count = 0;
-  for (int x = 0; x < columns; ++x) count += static_cast<int>(std::count(layer[x].begin(), layer[x].begin() + rows, alive));
+  for (int x = 0; x < columns; ++x) {
+    count += static_cast<int>(std::count(layer[x].begin(), layer[x].begin() + rows, alive));
+  }
   return count;
 }
 
@@ -356,21 +366,17 @@ void Advance(World& world, const RuleWords& rule) {
     const ColumnCounts right = x + 1 < columns ? CountsOf(bits.live[x + 1], rows, lastRow) : first;
     const Words born = BecomeLive<kKind>(AddColumns(left, middle, right), WordsOf(bits.live[x]), rule) & inGrid;
     StoreWords(born, bits.born[x]);
-    bornCount.Add(born, bits.born[x]);
+    bornCount.Add(born);
     left = middle;
     middle = right;
   }
 
   // Sweep 3.
   AboveWatch fades(tail);
-  for (int x = 0; x < columns; ++x) {
-    Column& current = world.CurrentWorld[x];
-    Column& next = world.NextWorld[x];
-    if (keepAbove) {
-      WriteColumn<true>(current, next, bits.born[x], rows, alive, tail, fades);
-    } else {
-      WriteColumn<false>(current, next, bits.born[x], rows, alive, tail, fades);
-    }
+  if (keepAbove) {
+    WriteColumns<true>(world, bits.born, fades);
+  } else {
+    WriteColumns<false>(world, bits.born, fades);
   }
 
   // The live cells are the ones that became or stayed live, unless a cell

@@ -37,7 +37,8 @@ inline Lanes Select(Lanes mask, Lanes ifSet, Lanes ifClear) {
 
 // Bit i of `bits` becomes lane i's top bit, all that Select reads.
 inline Lanes MaskOfBits(unsigned bits) {
-  return _mm256_sllv_epi32(_mm256_set1_epi32(static_cast<int>(bits)), _mm256_setr_epi32(31, 30, 29, 28, 27, 26, 25, 24));
+  const Lanes shifts = _mm256_setr_epi32(31, 30, 29, 28, 27, 26, 25, 24);
+  return _mm256_sllv_epi32(_mm256_set1_epi32(static_cast<int>(bits)), shifts);
 }
 
 // The bits from row `row` on (a multiple of 8) of a column's bits stored as
