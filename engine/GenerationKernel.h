@@ -161,41 +161,46 @@ struct BlockCounts {
 // fixed tests of the block count; any other rule looks its counts up.
 enum class RuleKind { kConway, kHighLife, kAny };
 
-// For any rule, per block count 0 to 9, all bits set when it brings a cell
-// that is not live to life, and when it keeps a live cell (whose block
-// counts the cell itself) alive.
-struct RuleWords {
-  std::array<Words, 10> births;
-  std::array<Words, 10> survivals;
+// For any rule, the block counts (0 to 9) that bring a cell that is not
+// live to life, and those that keep a live cell (whose block counts the
+// cell itself) alive: only these are looked at.
+struct RuleCounts {
+  std::array<int, 10> births{};
+  int birthCount = 0;
+  std::array<int, 10> survivals{};
+  int survivalCount = 0;
 };
 
-[[gnu::always_inline]] inline RuleWords RuleWordsOf(const Rule& rule) {
-  RuleWords words{};
+inline RuleCounts RuleCountsOf(const Rule& rule) {
+  RuleCounts counts;
   for (int count = 0; count < 10; ++count) {
-    const std::uint64_t birth = count < 9 ? (rule.birth >> count) & 1u : 0u;
-    const std::uint64_t survival = count > 0 ? (rule.survival >> (count - 1)) & 1u : 0u;
-    words.births[count] = Words{} | (0 - birth);
-    words.survivals[count] = Words{} | (0 - survival);
+    // The fields themselves, not Rule's member functions (see the note at the top).
+    if (count < 9 && ((rule.birth >> count) & 1u) != 0) counts.births[counts.birthCount++] = count;
+    if (count > 0 && ((rule.survival >> (count - 1)) & 1u) != 0) counts.survivals[counts.survivalCount++] = count;
   }
-  return words;
+  return counts;
+}
+
+// The rows whose block count is one of `counts`: each count is one of four
+// low pairs of bits and one of three high ones (8 and 9 have only `eights`).
+[[gnu::always_inline]] inline Words RowsCounting(const std::array<int, 10>& counts, int size, const Words (&lows)[4],
+                                                 const Words (&highs)[3]) {
+  Words rows{};
+  for (int i = 0; i < size; ++i) rows |= highs[counts[i] >> 2] & lows[counts[i] & 3];
+  return rows;
 }
 
 // The rows whose cells become or stay live. A block count never exceeds 9,
 // so `eights` rules out `fours` and `twos`: 3 is ones and twos without
 // fours, 4 fours alone, 6 twos and fours without ones.
 template <RuleKind kKind>
-[[gnu::always_inline]] inline Words BecomeLive(const BlockCounts& block, const Words& live, const RuleWords& rule) {
+[[gnu::always_inline]] inline Words BecomeLive(const BlockCounts& block, const Words& live, const RuleCounts& rule) {
   if constexpr (kKind == RuleKind::kAny) {
     const Words lows[4] = {~block.ones & ~block.twos, block.ones & ~block.twos, ~block.ones & block.twos,
                            block.ones & block.twos};
     const Words highs[3] = {~block.fours & ~block.eights, block.fours, block.eights};
-    Words births{};
-    Words survivals{};
-    for (int count = 0; count < 10; ++count) {
-      const Words is = highs[count >> 2] & lows[count & 3];
-      births |= is & rule.births[count];
-      survivals |= is & rule.survivals[count];
-    }
+    const Words births = RowsCounting(rule.births, rule.birthCount, lows, highs);
+    const Words survivals = RowsCounting(rule.survivals, rule.survivalCount, lows, highs);
     return (live & survivals) | (~live & births);
   } else {
     const Words three = block.ones & block.twos & ~block.fours;
@@ -334,7 +339,7 @@ struct PassBits {
 };
 
 template <RuleKind kKind>
-void Advance(World& world, const RuleWords& rule) {
+void Advance(World& world, const RuleCounts& rule) {
   const int columns = world.Columns;
   const int rows = world.Rows;
   const std::int32_t tail = world.TailLength;
@@ -398,7 +403,7 @@ void AdvanceGenerationUnderWorldRule(World& world) {
   } else if (is(kHighLifeRule)) {
     Advance<RuleKind::kHighLife>(world, {});
   } else {
-    Advance<RuleKind::kAny>(world, RuleWordsOf(rule));
+    Advance<RuleKind::kAny>(world, RuleCountsOf(rule));
   }
 }
 
