@@ -4,11 +4,10 @@
 // Everything here sits in an unnamed namespace, so each file keeps its own
 // copy; a shared inline copy could let the linker hand the AVX2 code to the
 // baseline path. For the same reason the kernel calls no World member
-// functions, only reads fields and the arrays' own accessors.
+// functions nor standard library algorithms, only reads fields and the
+// arrays' own accessors.
 
-#include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -219,7 +218,8 @@ class BitCounter {
  public:
   [[gnu::always_inline]] void Add(const Words& words) {
 #if defined(__POPCNT__)
-    for (int word = 0; word < kWords - 1; ++word) total_ += std::popcount(words[word]);
+    // The compiler's builtin rather than std::popcount, a shared function (see the note at the top).
+    for (int word = 0; word < kWords - 1; ++word) total_ += __builtin_popcountll(words[word]);
 #else
     Words bits = words;
     const Words m1 = Words{} | 0x5555555555555555u;
@@ -326,7 +326,7 @@ inline void WriteColumns(World& world, const std::array<ColumnBits, kMaxColumns>
 int CountLive(const Layer& layer, int columns, int rows, std::int32_t alive) {
   int count = 0;
   for (int x = 0; x < columns; ++x) {
-    count += static_cast<int>(std::count(layer[x].begin(), layer[x].begin() + rows, alive));
+    for (int y = 0; y < rows; ++y) count += layer[x][y] == alive ? 1 : 0;
   }
   return count;
 }
