@@ -39,12 +39,15 @@ constexpr double kWarmUpSeconds = 0.5;
 
 // A random world (each cell alive with probability one half), tail 50, run
 // 200 generations so it holds fading trails as a running viewer does. Runs
-// go on evolving it: it stays a soup.
+// go on evolving it: it stays a soup. There is one world per grid size, set
+// up afresh for each benchmark: the pass's speed depends somewhat on where
+// its layers lie in memory, so passes compared with each other (rules,
+// builds) run on the same layers.
 life::World& SoupWorldUnder(int columns, int rows, const life::Rule& rule) {
-  static std::map<std::tuple<int, int, int, int>, std::unique_ptr<life::World>> worlds;
-  auto& world = worlds[{columns, rows, rule.birth, rule.survival}];
-  if (world) return *world;
-  world = std::make_unique<life::World>();
+  static std::map<std::pair<int, int>, std::unique_ptr<life::World>> worlds;
+  auto& world = worlds[{columns, rows}];
+  if (!world) world = std::make_unique<life::World>();
+  *world = life::World{};
   world->SetGridSize(columns, rows);
   world->TailLength = kTail;
   world->PreviousTailLength = kTail;

@@ -35,18 +35,23 @@ std::unique_ptr<life::World> Soup(std::uint32_t seed) {
   return world;
 }
 
-// The generation itself, into both layers.
+// The generation itself, as the simulation runs it, without recording. The
+// same call as below: the pass's speed depends somewhat on where its working
+// memory on the stack falls against the layers, so both go the same way.
 void BM_GenerationPass(benchmark::State& state) {
   auto world = Soup(1);
   for (auto _ : state) {
-    life::AdvanceGeneration(*world);
+    life::RunGeneration(*world);
     benchmark::DoNotOptimize(world->Population);
   }
 }
 BENCHMARK(BM_GenerationPass);
 
 // Recording alone, once per generation, with history at its steady state
-// (full, giving up its oldest kept worlds as new ones come).
+// (the run's record at its full reach, giving up its oldest kept worlds as
+// new ones come). No counters here: with repetitions interleaved the CSV
+// reporter takes its columns from whichever run comes first and aborts on a
+// later run with a counter that is not among them.
 void BM_HistoryRecordingPerGeneration(benchmark::State& state) {
   auto world = Soup(1);
   static life::History history;
@@ -54,7 +59,6 @@ void BM_HistoryRecordingPerGeneration(benchmark::State& state) {
     history.BeforeGeneration(*world);
     benchmark::DoNotOptimize(history);
   }
-  state.counters["history_mb"] = static_cast<double>(history.Bytes()) / (1 << 20);
 }
 BENCHMARK(BM_HistoryRecordingPerGeneration);
 
