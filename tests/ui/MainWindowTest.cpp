@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QStyleOptionSlider>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -132,7 +131,13 @@ TEST_F(MainWindowTest, RunStopRunKeepsTheFirstInitialWorld) {
     if (form.GetSimulation().Running()) lookAtTheTail();
   });
   watch.start(1);
-  RunFor(5, lookAtTheTail);
+  // Stopped once the watch has looked at least once, however slow the machine.
+  When([&] { return world().Iterations >= 5 && looks > 0; },
+       [&] {
+         lookAtTheTail();
+         Click(panel().ButtonStop);
+       });
+  Click(panel().ButtonRun);
   watch.stop();
   EXPECT_GT(looks, 1);
   EXPECT_TRUE(tailHiddenWhileRunning);
@@ -148,7 +153,7 @@ TEST_F(MainWindowTest, RunStopRunKeepsTheFirstInitialWorld) {
 
 TEST_F(MainWindowTest, StepWhileRunningDoesOneGenerationAndEndsTheLoop) {
   int afterStep = -1;
-  After(20, [&] {
+  When([&] { return form.GetSimulation().Running(); }, [&] {
     const int before = world().Iterations;
     panel().ButtonStep->click();
     afterStep = world().Iterations;
@@ -162,13 +167,17 @@ TEST_F(MainWindowTest, StepWhileRunningDoesOneGenerationAndEndsTheLoop) {
 
 TEST_F(MainWindowTest, RuleSwitchDuringARunTakesEffectWithoutStopping) {
   bool stillRunning = false;
-  After(10, [&] { QTest::mouseClick(panel().RadioHighLife, Qt::LeftButton); });
-  After(40, [&] {
-    stillRunning = form.GetSimulation().Running();
-    panel().ButtonStop->click();
+  int atSwitch = -1;
+  When([&] { return form.GetSimulation().Running(); }, [&] {
+    QTest::mouseClick(panel().RadioHighLife, Qt::LeftButton);
+    atSwitch = world().Iterations;
+    When([&] { return world().Iterations > atSwitch; }, [&] {
+      stillRunning = form.GetSimulation().Running();
+      panel().ButtonStop->click();
+    });
   });
   panel().ButtonRun->click();
-  EXPECT_TRUE(stillRunning);
+  EXPECT_TRUE(stillRunning) << "the run went on for a generation after the switch";
   EXPECT_FALSE(world().ConwayRules);
   QTest::mouseClick(panel().RadioConway, Qt::LeftButton);
   EXPECT_TRUE(world().ConwayRules);
@@ -239,7 +248,6 @@ TEST_F(MainWindowTest, HideAndShowControlsKeepTheWorld) {
   MenuItem("HideControls1")->trigger();
   EXPECT_FALSE(panel().GroupBoxControls->isVisible());
   EXPECT_TRUE(ScreenShowsWorld(form)) << "only the world is left on the screen";
-  QTest::qWait(20);
   MenuItem("ShowControls1")->trigger();
   EXPECT_TRUE(panel().GroupBoxControls->isVisible());
   EXPECT_EQ(Cells(world(), world().CurrentWorld), world_before);
@@ -248,7 +256,7 @@ TEST_F(MainWindowTest, HideAndShowControlsKeepTheWorld) {
 
 TEST_F(MainWindowTest, CloseDuringARunEndsTheLoopAndDrawsNothingAfterwards) {
   int iterationsAtClose = -1;
-  After(20, [&] {
+  When([&] { return form.GetSimulation().Running(); }, [&] {
     panel().ButtonClose->click();
     iterationsAtClose = world().Iterations;
   });
@@ -261,7 +269,8 @@ TEST_F(MainWindowTest, CloseDuringARunEndsTheLoopAndDrawsNothingAfterwards) {
   // Later commands and timers find the window closed.
   panel().ButtonStep->click();
   MenuItem("Run1")->trigger();
-  QTest::qWait(20);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(Timer()->isActive());
   EXPECT_EQ(world().Iterations, iterationsAtClose);
   EXPECT_TRUE(form.Image().IsNull());
 }
@@ -273,15 +282,16 @@ TEST_F(MainWindowTest, MenuRunAndStopDriveTheSameLoop) {
   int afterSecondRun = -1;
   bool runningAfterSecondRun = false;
   int atStop = -1;
-  After(10, [&] {
+  When([&] { return form.GetSimulation().Running(); }, [&] {
     beforeSecondRun = world().Iterations;
     MenuItem("Run1")->trigger();
     afterSecondRun = world().Iterations;
     runningAfterSecondRun = form.GetSimulation().Running();
-  });
-  After(30, [&] {
-    MenuItem("Stop1")->trigger();
-    atStop = world().Iterations;
+    // Stopped only once the first loop has run on.
+    When([&] { return world().Iterations > afterSecondRun; }, [&] {
+      MenuItem("Stop1")->trigger();
+      atStop = world().Iterations;
+    });
   });
   MenuItem("Run1")->trigger();
   EXPECT_FALSE(form.GetSimulation().Running());

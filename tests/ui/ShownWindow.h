@@ -22,19 +22,27 @@ class ShownWindow : public ::testing::Test {
   // Runs `action` from the event pump `milliseconds` from now (inside a run loop if one is active).
   void After(int milliseconds, std::function<void()> action) { QTimer::singleShot(milliseconds, &form, action); }
 
+  // Runs `action` from the event pump once `condition` holds, however long
+  // that takes on a busy machine: it is looked at every millisecond.
+  void When(std::function<bool()> condition, std::function<void()> action) {
+    After(1, [this, condition = std::move(condition), action = std::move(action)]() mutable {
+      if (condition()) {
+        action();
+      } else {
+        When(std::move(condition), std::move(action));
+      }
+    });
+  }
+
   // Presses Run and, from inside its loop once `generations` more have passed,
   // calls `whileRunning` and then presses Stop.
   void RunFor(int generations, std::function<void()> whileRunning = [] {}) {
     const int target = world().Iterations + generations;
-    std::function<void()> poll = [this, target, &poll, &whileRunning] {
-      if (world().Iterations >= target) {
-        whileRunning();
-        QTest::mouseClick(panel().ButtonStop, Qt::LeftButton);
-      } else {
-        After(1, poll);
-      }
-    };
-    After(1, poll);
+    When([this, target] { return world().Iterations >= target; },
+         [this, whileRunning] {
+           whileRunning();
+           QTest::mouseClick(panel().ButtonStop, Qt::LeftButton);
+         });
     QTest::mouseClick(panel().ButtonRun, Qt::LeftButton);
   }
 
