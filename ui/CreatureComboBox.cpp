@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QStyle>
@@ -41,6 +42,21 @@ void CreatureComboBox::TakeBackTyping() {
   setEditText(textBeforeTyping_);
   lastTyped_.clear();
   ShowNameFromItsStart();
+}
+
+void CreatureComboBox::keyPressEvent(QKeyEvent* event) {
+  if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) return QComboBox::keyPressEvent(event);
+  ConfirmTyping();
+  event->accept();
+}
+
+// The completed name stands in full, and the keys go back to the world.
+// Text that begins no name stays as typed: clicks place nothing.
+void CreatureComboBox::ConfirmTyping() {
+  if (currentIndex() >= 0) setEditText(itemText(currentIndex()));
+  lastTyped_.clear();
+  ShowNameFromItsStart();
+  window()->setFocus(Qt::OtherFocusReason);
 }
 
 void CreatureComboBox::ShowNameFromItsStart() { lineEdit()->setCursorPosition(0); }

@@ -4,7 +4,8 @@
 // entry selects none (index -1), so clicks place nothing until an entry is
 // chosen again. Long names show from their start, and the drop-down list is
 // wide enough for the longest in full. Esc takes the typing back to the entry
-// chosen when the field took the keyboard, and leaves the field.
+// chosen when the field took the keyboard, and leaves the field; Enter
+// confirms the entry the typing completed to and leaves the field too.
 
 #include <QComboBox>
 
@@ -19,10 +20,12 @@ class CreatureComboBox : public QComboBox {
  protected:
   void changeEvent(QEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void CompleteTypedText(const QString& typed);
   void TakeBackTyping();
+  void ConfirmTyping();
   void ShowNameFromItsStart();
   void FitListToLongestName();
 

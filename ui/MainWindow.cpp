@@ -10,6 +10,7 @@
 #include "ui/KeyOverview.h"
 #include "ui/MonitorSizing.h"
 #include "ui/PatternFileIo.h"
+#include "ui/TypingKeys.h"
 #include "ui/WorldFileIo.h"
 
 namespace life {
@@ -49,6 +50,7 @@ TForm1::TForm1()
   Timer1->setInterval(kAutoRunFirstInterval);
 
   BuildCommands();
+  TypingKeys::Install(this);
   BuildPopupMenu();
   BindControls();
   BindFileButtons();
