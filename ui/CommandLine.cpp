@@ -3,6 +3,8 @@
 #include <QCommandLineParser>
 #include <limits>
 
+#include "engine/Identify.h"
+
 namespace life {
 
 namespace {
@@ -53,7 +55,15 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                                 "rule");
   const QCommandLineOption nextWhenStill(
       "next-when-still", "With Auto Run, start the next scene as soon as the world has died or repeats itself.");
-  parser.addOptions({help, version, autoRun, speed, tail, screen, rule, nextWhenStill});
+  const QCommandLineOption identify(
+      "identify",
+      "Print what the pattern in this file does (dies out, becomes still, oscillates, moves as a spaceship) "
+      "and exit, without a window. It runs on an unbounded plane, under --rule, else the file's rule.",
+      "file");
+  const QCommandLineOption generations(
+      "generations", QString("With --identify: generations to look at (default %1).").arg(kDefaultIdentifyGenerations),
+      "n");
+  parser.addOptions({help, version, autoRun, speed, tail, screen, rule, nextWhenStill, identify, generations});
   parser.addPositionalArgument("file", "A world or pattern file to open after start-up.", "[file]");
 
   if (!parser.parse(arguments)) return Mistake(parser.errorText());
@@ -67,6 +77,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   if (!files.isEmpty()) options.file = files.first();
   options.autoRun = parser.isSet(autoRun);
   options.nextWhenStill = parser.isSet(nextWhenStill);
+  options.identify = parser.value(identify);
   if (parser.isSet(rule)) {
     const RuleReading reading = ReadRule(parser.value(rule).toStdString());
     if (!reading.ok()) {
@@ -80,7 +91,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     int low, high;
   };
   for (const Ranged& ranged : {Ranged{speed, options.speed, 0, 100}, Ranged{tail, options.tail, 0, 100},
-                               Ranged{screen, options.screen, 0, kNoLimit}}) {
+                               Ranged{screen, options.screen, 0, kNoLimit},
+                               Ranged{generations, options.generations, 0, kNoLimit}}) {
     if (!parser.isSet(ranged.option)) continue;
     const QString name = ranged.option.names().first();
     const QString text = parser.value(ranged.option);

@@ -19,6 +19,10 @@ struct StartOptions {
   std::optional<int> screen;   // index of the monitor to fill
   std::optional<Rule> rule;    // any Life-like rule to start under
   bool nextWhenStill = false;  // the demo moves on when its world stands still
+
+  // Work done without a window, printing or writing its answer.
+  QString identify;                // --identify: what the pattern in this file does
+  std::optional<int> generations;  // how many generations to look at or record
 };
 
 struct CommandLine {

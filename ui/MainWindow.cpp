@@ -122,6 +122,7 @@ void TForm1::BuildPopupMenu() {
   PopupMenu1->addAction(AddCommand(this, "Rule1", "Rule...", {}, [this] { OpenRuleDialog(); }));
   AddPatternCommands();
   BuildHistoryActions();
+  AddInsightCommands();
 }
 
 // Going back, and the show's choice to move on from a still world. Going

@@ -95,6 +95,9 @@ class TForm1 : public QWidget, public SimulationView {
   void WriteCounters();
   void OpenRuleDialog();
   void AddPatternCommands();
+  // Looking at the world: identify, go to a generation, pictures, the graph.
+  void AddInsightCommands();
+  void OpenIdentifyDialog();
   void UsePatternForPlacing(Pattern pattern);
   void PlacePlacedPattern(int x, int y);
   // Opens a pattern file as the current world; false when it is a world file.
@@ -121,6 +124,7 @@ class TForm1 : public QWidget, public SimulationView {
   QTimer* Timer1;
   FileDialogs fileDialogs_{this};
   RuleDialog* ruleDialog_ = nullptr;  // made on first use
+  class IdentifyDialog* identifyDialog_ = nullptr;  // made on first use
   QElapsedTimer sinceLastPresent_;
   std::optional<Pattern> placedPattern_;
   // Counter values not yet written to their boxes, and whether a present

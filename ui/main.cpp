@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "ui/CommandLine.h"
+#include "ui/HeadlessTasks.h"
 #include "ui/MainWindow.h"
 #include "ui/ProcessSetup.h"
 #include "ui/StartUp.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
   // Read before Qt starts, so --help and --version need no display.
   const life::CommandLine command = life::ParseCommandLine(arguments);
   if (command.exitStatus) return Print(command.message, *command.exitStatus);
+  if (const auto task = life::RunHeadlessTask(command.options)) return Print(task->output, task->status);
   if (const QString missing = life::NoDisplayMessage(); !missing.isEmpty()) return Print(missing, 1);
 
   // Qt sees only the program name: every argument was read above.

@@ -1,0 +1,52 @@
+#pragma once
+// What a pattern does, found by running a copy of it: it dies out, becomes
+// still, oscillates, or moves as a spaceship, or does none of these within
+// the generations looked at. Pure C++.
+//
+// Each generation's live cells are hashed relative to a corner that moves
+// with them, so a spaceship is caught by its first repeat, not by coming
+// round a torus: on a growing grid the corner is the live cells' bounding
+// box; on a torus, the cell after the widest empty band of columns (rows).
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/LiveGrid.h"
+
+namespace life {
+
+inline constexpr int kDefaultIdentifyGenerations = 10'000;
+
+struct Identification {
+  enum class Kind { DiesOut, Still, Oscillates, Moves, NoRepeat };
+  Kind kind = Kind::NoRepeat;
+  // DiesOut: the first generation without live cells. Still, Oscillates,
+  // Moves: the first generation of the repeating cycle. NoRepeat: the
+  // generations looked at.
+  int generation = 0;
+  int period = 0;
+  int dx = 0, dy = 0;  // cells moved per period, y downwards
+  // NoRepeat ended before the generations asked for: the pattern outgrew
+  // the largest growing grid.
+  bool outgrew = false;
+
+  bool operator==(const Identification&) const = default;
+};
+
+// Called now and then with the generations done; false cancels.
+using IdentifyProgress = std::function<bool(int done)>;
+
+// Runs `grid` (a copy) up to `generations` generations. Nothing when cancelled.
+std::optional<Identification> Identify(LiveGrid grid, int generations, const IdentifyProgress& progress = {});
+
+// A spaceship's speed as Life users write it: "c/4", "2c/5", "c".
+std::string SpeedText(const Identification& id);
+// "orthogonal", "diagonal" or "oblique".
+std::string DirectionText(const Identification& id);
+
+// One sentence. Generations are counted from `start`, the number of the
+// generation that was identified (0 for a pattern).
+std::string Describe(const Identification& id, int start = 0);
+
+}  // namespace life

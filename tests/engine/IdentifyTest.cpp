@@ -1,0 +1,199 @@
+// Looking ahead at what a pattern does: the live-cell grid it runs on, and
+// what it tells of well-known patterns, on the plane and on a torus.
+
+#include "engine/Identify.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "WorldPicture.h"
+#include "engine/Generation.h"
+#include "engine/RandomSource.h"
+#include "engine/Resets.h"
+
+namespace life {
+namespace {
+
+using Kind = Identification::Kind;
+using Rows = std::vector<std::string_view>;
+
+const Rows kBlock = {"OO", "OO"};
+const Rows kBlinker = {"OOO"};
+const Rows kPulsar = {
+    "..OOO...OOO..", ".............", "O....O.O....O", "O....O.O....O", "O....O.O....O",
+    "..OOO...OOO..", ".............", "..OOO...OOO..", "O....O.O....O", "O....O.O....O",
+    "O....O.O....O", ".............", "..OOO...OOO..",
+};
+const Rows kPentadecathlon = {"..O....O..", "OO.OOOO.OO", "..O....O.."};
+const Rows kGlider = {".O.", "..O", "OOO"};                        // heads down and right
+const Rows kLwssEast = {"O..O.", "....O", "O...O", ".OOOO"};       // heads right
+const Rows kLwssWest = {".O..O", "O....", "O...O", "OOOO."};       // heads left
+const Rows kDiehard = {"......O.", "OO......", ".O...OOO"};
+const Rows kRPentomino = {".OO", "OO.", ".O."};
+const Rows kPreBlock = {"OO", "O."};                               // a block one generation later
+
+struct Case {
+  const char* name;
+  const Rows* rows;
+  int generations;
+  Identification expected;
+};
+
+Identification Expect(Kind kind, int generation, int period = 0, int dx = 0, int dy = 0) {
+  Identification id;
+  id.kind = kind;
+  id.generation = generation;
+  id.period = period;
+  id.dx = dx;
+  id.dy = dy;
+  return id;
+}
+
+TEST(IdentifyTest, KnownPatternsOnThePlane) {
+  const Case cases[] = {
+      {"block", &kBlock, 100, Expect(Kind::Still, 0, 1)},
+      {"pre-block", &kPreBlock, 100, Expect(Kind::Still, 1, 1)},
+      {"blinker", &kBlinker, 100, Expect(Kind::Oscillates, 0, 2)},
+      {"pulsar", &kPulsar, 100, Expect(Kind::Oscillates, 0, 3)},
+      {"pentadecathlon", &kPentadecathlon, 100, Expect(Kind::Oscillates, 0, 15)},
+      {"glider", &kGlider, 100, Expect(Kind::Moves, 0, 4, 1, 1)},
+      {"LWSS east", &kLwssEast, 100, Expect(Kind::Moves, 0, 4, 2, 0)},
+      {"LWSS west", &kLwssWest, 100, Expect(Kind::Moves, 0, 4, -2, 0)},
+      {"diehard", &kDiehard, 1000, Expect(Kind::DiesOut, 130)},
+      {"R-pentomino", &kRPentomino, 1000, Expect(Kind::NoRepeat, 1000)},
+      {"diehard looked at too briefly", &kDiehard, 129, Expect(Kind::NoRepeat, 129)},
+  };
+  for (const Case& c : cases) {
+    const auto id = Identify(LiveGrid::FromRows(*c.rows, kConwayRule), c.generations);
+    ASSERT_TRUE(id.has_value()) << c.name;
+    EXPECT_EQ(*id, c.expected) << c.name << ": " << Describe(*id);
+  }
+}
+
+// The world's own torus: shapes that straddle its edges, and a spaceship
+// found long before it could come round.
+TEST(IdentifyTest, KnownPatternsOnTheWorldsTorus) {
+  struct TorusCase {
+    const char* name;
+    const Rows* rows;
+    int x, y;  // where the rows' top-left cell goes; beyond the edge wraps
+    Identification expected;
+  };
+  const TorusCase cases[] = {
+      {"block across the corner", &kBlock, 191, 107, Expect(Kind::Still, 0, 1)},
+      {"blinker across the left edge", &kBlinker, 190, 50, Expect(Kind::Oscillates, 0, 2)},
+      {"glider across the bottom", &kGlider, 40, 106, Expect(Kind::Moves, 0, 4, 1, 1)},
+      {"LWSS across the right edge", &kLwssEast, 189, 20, Expect(Kind::Moves, 0, 4, 2, 0)},
+      {"diehard", &kDiehard, 90, 50, Expect(Kind::DiesOut, 130)},
+  };
+  for (const TorusCase& c : cases) {
+    auto world = picture::MakeDeadWorld(192, 108);
+    for (int y = 0; y < static_cast<int>(c.rows->size()); ++y) {
+      for (int x = 0; x < static_cast<int>((*c.rows)[y].size()); ++x) {
+        if ((*c.rows)[y][x] == 'O') world->CurrentWorld[(c.x + x) % 192][(c.y + y) % 108] = world->AliveValue();
+      }
+    }
+    // Fewer generations than a glider needs to come round (4 x 108).
+    const auto id = Identify(LiveGrid::FromWorld(*world), 200);
+    ASSERT_TRUE(id.has_value()) << c.name;
+    EXPECT_EQ(*id, c.expected) << c.name << ": " << Describe(*id);
+  }
+}
+
+// The grid's generations are the world's: same live cells under any rule,
+// edges wrapping alike (small odd sizes make every wrap path count).
+TEST(LiveGridTest, AdvancesAsTheWorldDoesOnATorus) {
+  RandomSource random;
+  random.Seed(7);
+  for (const Rule& rule : {kConwayRule, kHighLifeRule, ReadRule("B0/S8").rule, ReadRule("B2/S").rule}) {
+    auto world = picture::MakeDeadWorld(37, 23);
+    ResetWorld(*world, ResetKind::Random, random);
+    world->ConwayRules.rule = rule;
+    LiveGrid grid = LiveGrid::FromWorld(*world);
+    for (int generation = 1; generation <= 40; ++generation) {
+      AdvanceGeneration(*world);
+      grid.Advance();
+      int differing = 0;
+      for (int x = 0; x < 37; ++x) {
+        for (int y = 0; y < 23; ++y) differing += grid.Alive(x, y) != (world->CurrentWorld[x][y] == world->AliveValue());
+      }
+      ASSERT_EQ(differing, 0) << RuleString(rule) << " generation " << generation;
+      ASSERT_EQ(grid.Population(), world->CountLiveCells());
+    }
+  }
+}
+
+// A growing grid behaves as the plane: the same soup in the middle of a
+// torus far too large to wrap within the run gives the same cells, at the
+// same plane coordinates, however often the growing grid moved them.
+TEST(LiveGridTest, GrowingGridKeepsToThePlane) {
+  RandomSource random;
+  random.Seed(11);
+  std::vector<std::string> soup(12, std::string(12, '.'));
+  for (auto& row : soup) {
+    for (char& cell : row) cell = random.RandomBelow(2) == 1 ? 'O' : '.';
+  }
+  const Rows rows(soup.begin(), soup.end());
+  LiveGrid growing = LiveGrid::FromRows(rows, kConwayRule);
+  constexpr int kSide = 700;
+  constexpr int kAt = 344;  // the soup's top-left cell on the big torus
+  LiveGrid torus(kSide, kSide, kConwayRule, LiveGrid::Edges::Wrap);
+  for (int y = 0; y < 12; ++y) {
+    for (int x = 0; x < 12; ++x) {
+      if (soup[y][x] == 'O') torus.SetAlive(kAt + x, kAt + y);
+    }
+  }
+  for (int generation = 1; generation <= 300; ++generation) {
+    ASSERT_TRUE(growing.Advance());
+    torus.Advance();
+    ASSERT_EQ(growing.Population(), torus.Population()) << "generation " << generation;
+    const LiveGrid::Box& box = growing.LiveBox();
+    for (int y = box.top; y <= box.bottom; ++y) {
+      for (int x = box.left; x <= box.right; ++x) {
+        const int tx = growing.PlaneLeft() + x + kAt;
+        const int ty = growing.PlaneTop() + y + kAt;
+        ASSERT_EQ(growing.Alive(x, y), torus.Alive(tx, ty)) << "generation " << generation;
+      }
+    }
+  }
+}
+
+TEST(IdentifyTest, SpeedAsLifeUsersWriteIt) {
+  struct SpeedCase {
+    int period, dx, dy;
+    const char* speed;
+    const char* direction;
+  };
+  for (const SpeedCase c : {SpeedCase{4, 1, 1, "c/4", "diagonal"}, SpeedCase{4, -2, 0, "c/2", "orthogonal"},
+                            SpeedCase{5, 0, 2, "2c/5", "orthogonal"}, SpeedCase{6, 1, 2, "c/3", "oblique"},
+                            SpeedCase{3, 0, -3, "c", "orthogonal"}, SpeedCase{7, 3, 3, "3c/7", "diagonal"}}) {
+    const Identification id = Expect(Kind::Moves, 0, c.period, c.dx, c.dy);
+    EXPECT_EQ(SpeedText(id), c.speed) << c.period << " " << c.dx << " " << c.dy;
+    EXPECT_EQ(DirectionText(id), c.direction) << c.period << " " << c.dx << " " << c.dy;
+  }
+}
+
+TEST(IdentifyTest, PlainWordsCountFromTheGenerationIdentified) {
+  EXPECT_EQ(Describe(Expect(Kind::DiesOut, 130)), "Dies out at generation 130.");
+  EXPECT_EQ(Describe(Expect(Kind::DiesOut, 130), 20), "Dies out at generation 150 (130 from now).");
+  EXPECT_EQ(Describe(Expect(Kind::Moves, 0, 4, 1, 1)),
+            "Moves as a spaceship of period 4 by (1, 1) from generation 0: speed c/4, diagonal.");
+  EXPECT_EQ(Describe(Expect(Kind::Oscillates, 3, 15)), "Oscillates with period 15 from generation 3.");
+  EXPECT_EQ(Describe(Expect(Kind::NoRepeat, 10000)), "No repeat within 10000 generations.");
+}
+
+TEST(IdentifyTest, CancelledWhenTheProgressSaysSo) {
+  int calls = 0;
+  const auto id = Identify(LiveGrid::FromRows(kRPentomino, kConwayRule), 1000, [&calls](int done) {
+    ++calls;
+    return done < 200;
+  });
+  EXPECT_FALSE(id.has_value());
+  EXPECT_GT(calls, 1);
+}
+
+}  // namespace
+}  // namespace life

@@ -1,0 +1,77 @@
+// Identify from the window: what the world does, in words, with the world,
+// its counters and its history left exactly as they were.
+
+#include <QTest>
+#include <gtest/gtest.h>
+#include <vector>
+
+#include "engine/Creatures.h"
+#include "tests/ui/LayerCells.h"
+#include "tests/ui/ShownWindow.h"
+#include "ui/IdentifyDialog.h"
+
+namespace life {
+namespace {
+
+class IdentifyDialogTest : public ShownWindow {
+ protected:
+  IdentifyDialog& OpenWithKey() {
+    QTest::keyClick(&form, Qt::Key_I, Qt::ControlModifier);
+    auto* dialog = form.findChild<IdentifyDialog*>("IdentifyDialog");
+    EXPECT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    return *dialog;
+  }
+  void SetGenerations(IdentifyDialog& dialog, int generations) {
+    dialog.SpinGenerations->selectAll();
+    QTest::keyClicks(dialog.SpinGenerations, QString::number(generations));
+  }
+  QString Result(IdentifyDialog& dialog) {
+    Click(dialog.ButtonIdentify);
+    EXPECT_TRUE(QTest::qWaitFor([&dialog] { return !dialog.Working(); }, 20000));
+    return dialog.LabelResult->text();
+  }
+};
+
+TEST_F(IdentifyDialogTest, SaysWhatTheWorldDoesAndChangesNothing) {
+  Click(panel().ButtonDead);
+  form.GetSimulation().Place(30, 30, kSeGlider);
+  Click(panel().ButtonStep);  // generation 1, a step back to go to
+  const auto layers = [this] {
+    return std::vector{Cells(world(), world().CurrentWorld), Cells(world(), world().NextWorld),
+                       Cells(world(), world().BeginningWorld)};
+  };
+  const auto before = layers();
+  const int iterations = world().Iterations;
+  const int stepBacks = form.GetSimulation().GetHistory().StepBackDepth();
+  const QString counter = panel().EditIterations->text();
+
+  IdentifyDialog& dialog = OpenWithKey();
+  EXPECT_EQ(dialog.SpinGenerations->value(), kDefaultIdentifyGenerations);
+  SetGenerations(dialog, 300);
+  EXPECT_EQ(Result(dialog), "Moves as a spaceship of period 4 by (1, 1) from generation 1 (now): speed c/4, diagonal.");
+
+  EXPECT_EQ(layers(), before);
+  EXPECT_EQ(world().Iterations, iterations);
+  EXPECT_EQ(form.GetSimulation().GetHistory().StepBackDepth(), stepBacks);
+  EXPECT_EQ(panel().EditIterations->text(), counter);
+  EXPECT_FALSE(form.GetSimulation().GetHistory().CanRedo());
+}
+
+TEST_F(IdentifyDialogTest, ARandomWorldLookedAtBrieflyHasNoRepeatAndCancelStops) {
+  Click(panel().ButtonRandom);
+  IdentifyDialog& dialog = OpenWithKey();
+  SetGenerations(dialog, 3);
+  EXPECT_EQ(Result(dialog), "No repeat within 3 generations.");
+
+  SetGenerations(dialog, 1'000'000);
+  Click(dialog.ButtonIdentify);
+  EXPECT_TRUE(dialog.ButtonCancel->isEnabled());
+  Click(dialog.ButtonCancel);
+  EXPECT_TRUE(QTest::qWaitFor([&dialog] { return !dialog.Working(); }, 20000));
+  EXPECT_EQ(dialog.LabelResult->text(), "Cancelled.");
+  EXPECT_TRUE(dialog.ButtonIdentify->isEnabled());
+}
+
+}  // namespace
+}  // namespace life

@@ -1,0 +1,62 @@
+#pragma once
+// Says in plain words what the world does: it runs a copy of the live cells
+// forward on a worker thread, so the window (and a run) goes on meanwhile;
+// the world, its counters and its history are never touched.
+
+#include <QDialog>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QThread>
+#include <QTimer>
+#include <atomic>
+#include <functional>
+#include <optional>
+
+#include "engine/Identify.h"
+#include "engine/LiveGrid.h"
+
+namespace life {
+
+class IdentifyDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  // What to look at when asked: the live cells now, and their generation number.
+  struct Subject {
+    LiveGrid grid;
+    int generation;
+  };
+  IdentifyDialog(QWidget* parent, std::function<Subject()> subject);
+  ~IdentifyDialog() override;
+
+  QSpinBox* SpinGenerations;
+  QPushButton* ButtonIdentify;
+  QPushButton* ButtonCancel;
+  QPushButton* ButtonClose;
+  QProgressBar* Progress;
+  QLabel* LabelResult;
+
+  // Starts looking at the world as it stands (the Identify button).
+  void Start();
+  bool Working() const { return worker_ != nullptr; }
+
+ protected:
+  void done(int result) override;
+
+ private:
+  void Finished();
+  void StopWorker();
+
+  std::function<Subject()> subject_;
+  QThread* worker_ = nullptr;
+  QTimer* progressTimer_;
+  std::atomic<int> generationsDone_{0};
+  std::atomic<bool> cancel_{false};
+  std::optional<Identification> result_;
+  int start_ = 0;
+  int runNumber_ = 0;
+};
+
+}  // namespace life

@@ -1,0 +1,28 @@
+// The window's commands for looking at what the world does: Identify says
+// in plain words how it goes on, without changing it.
+#include "ui/IdentifyDialog.h"
+#include "ui/MainWindow.h"
+
+#include "ui/Commands.h"
+
+namespace life {
+
+void TForm1::AddInsightCommands() {
+  PopupMenu1->addSeparator();
+  PopupMenu1->addAction(
+      AddCommand(this, "Identify1", "Identify...", {QKeySequence(Qt::CTRL | Qt::Key_I)}, [this] { OpenIdentifyDialog(); }));
+}
+
+// Not blocking: a run goes on while the dialog looks ahead from the
+// generation shown when its Identify button was pressed.
+void TForm1::OpenIdentifyDialog() {
+  if (identifyDialog_ == nullptr) {
+    identifyDialog_ = new IdentifyDialog(this, [this] {
+      return IdentifyDialog::Subject{LiveGrid::FromWorld(*world_), world_->Iterations};
+    });
+  }
+  identifyDialog_->open();
+  identifyDialog_->ButtonIdentify->setFocus();
+}
+
+}  // namespace life
