@@ -4,7 +4,8 @@
 // last chosen in it, in the folder of the last file used (the home folder at
 // first). They are built on first use, as building them is costly, and never
 // block: a command chosen in one runs the moment the dialog is accepted,
-// inside whichever event loop is dispatching then, even a run loop's.
+// inside whichever event loop is dispatching then, even a run loop's. When a
+// dialog closes the window takes the keyboard back.
 
 #include <QObject>
 #include <QString>
@@ -16,12 +17,17 @@ class QWidget;
 
 namespace life {
 
-// The file types the dialogs offer, world files first and chosen at first.
-// What a file holds is told from its content, so on opening the types only
-// sort the listing; on saving the RLE type writes a pattern.
+// The file types the dialogs offer. What a file holds is told from its
+// content, so on opening the types only sort the listing, the first showing
+// every kind the viewer reads; on saving the RLE type writes a pattern.
 QStringList OpenFileTypes();
+QString PatternFileTypes();
 QStringList SaveFileTypes();
 QString RleFileType();
+
+// What an open dialog is asked for: its type starts on the one last chosen
+// for the same purpose (every readable kind for worlds, patterns for placing).
+enum class OpenPurpose { World, PatternToPlace };
 
 struct ChosenFile {
   QString path;
@@ -36,7 +42,7 @@ class FileDialogs : public QObject {
 
   // Shows the dialog and returns at once. While a dialog is already showing,
   // a second request for it is ignored: the one on the screen keeps its command.
-  void AskToOpen(Command command);
+  void AskToOpen(Command command, OpenPurpose purpose = OpenPurpose::World);
   void AskToSave(Command command);
 
   // The dialogs, null until first used.
@@ -48,11 +54,13 @@ class FileDialogs : public QObject {
     QFileDialog* dialog = nullptr;
     Command pending;
     QString lastName;  // file name last chosen in this dialog
+    QString* lastType = nullptr;  // where the type chosen on acceptance is kept
   };
   using Builder = QFileDialog* (FileDialogs::*)() const;
 
-  void Ask(Asker& asker, Builder build, Command command);
+  void Ask(Asker& asker, Builder build, Command command, QString* lastType);
   void Accepted(Asker& asker);
+  void Closed(Asker& asker);
   QFileDialog* BuildOpenDialog() const;
   QFileDialog* BuildSaveDialog() const;
 
@@ -60,6 +68,9 @@ class FileDialogs : public QObject {
   Asker open_;
   Asker save_;
   QString lastFolder_;
+  QString lastWorldType_;
+  QString lastPatternType_;
+  QString lastSaveType_;
 };
 
 }  // namespace life

@@ -10,7 +10,7 @@ class QWidget;
 
 namespace life {
 
-// One row per command that has keys: the keys, then the caption.
+// One row per key: the keys, then the caption of each command they trigger.
 QString KeyOverviewText(const QList<QAction*>& actions);
 
 // Shows the overview over `window` without stopping a run.

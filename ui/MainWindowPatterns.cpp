@@ -38,8 +38,10 @@ void TForm1::AddPatternCommands() {
     connect(action, &QAction::triggered, this, handler);
   };
   add("PastePattern1", tr("Paste Pattern"), QKeySequence(Qt::CTRL | Qt::Key_V), [this] { PastePattern(); });
-  add("OpenPatternToPlace1", tr("Open Pattern to Place..."), {},
-      [this] { fileDialogs_.AskToOpen([this](const ChosenFile& file) { OpenPatternToPlace(file.path); }); });
+  add("OpenPatternToPlace1", tr("Open Pattern to Place..."), {}, [this] {
+    fileDialogs_.AskToOpen([this](const ChosenFile& file) { OpenPatternToPlace(file.path); },
+                           OpenPurpose::PatternToPlace);
+  });
   add("CopyWorldAsRLE1", tr("Copy World as RLE"), QKeySequence(Qt::CTRL | Qt::Key_C), [this] { CopyWorldAsRle(); });
 }
 

@@ -1,12 +1,21 @@
 // The file dialogs as a user meets them: built only when first asked for,
-// proposing a name that typing replaces, in the folder last used, and
-// carrying out the chosen command the moment they are accepted, even when an
-// auto-run tick has started a run loop while they were open.
+// proposing a name that typing replaces, in the folder last used, listing
+// every file the viewer reads, starting on the file type last chosen for the
+// same purpose, carrying out the chosen command the moment they are accepted,
+// even when an auto-run tick has started a run loop while they were open, and
+// leaving the keyboard to the window when they close.
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QCompleter>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QPushButton>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <sys/stat.h>
@@ -42,6 +51,44 @@ class FileDialogsTest : public ShownWindow {
     ASSERT_NE(box, nullptr);
     QTest::keyClicks(box, name);
     QTest::keyClick(box, Qt::Key_Return);
+  }
+
+  // The names the dialog's listing shows usable under its current type.
+  static QStringList Listed(QFileDialog* dialog) {
+    auto* view = dialog->findChild<QListView*>("listView");
+    if (view == nullptr) return {"no listing"};
+    QStringList names;
+    const QModelIndex folder = view->rootIndex();
+    for (int row = 0; row < view->model()->rowCount(folder); ++row) {
+      const QModelIndex entry = view->model()->index(row, 0, folder);
+      if (entry.flags() & Qt::ItemIsEnabled) names << entry.data().toString();
+    }
+    names.sort();
+    return names;
+  }
+
+  // Picks the file type with the arrow keys in the dialog's type list.
+  static void PickType(QFileDialog* dialog, const QString& type) {
+    auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
+    ASSERT_NE(types, nullptr);
+    const int wanted = types->findText(type);
+    ASSERT_GE(wanted, 0) << type.toStdString();
+    while (types->currentIndex() != wanted) {
+      QTest::keyClick(types, types->currentIndex() < wanted ? Qt::Key_Down : Qt::Key_Up);
+    }
+    ASSERT_EQ(dialog->selectedNameFilter(), type);
+  }
+
+  static void ClickDialogButton(QFileDialog* dialog, QDialogButtonBox::StandardButton which) {
+    auto* buttons = dialog->findChild<QDialogButtonBox*>();
+    ASSERT_NE(buttons, nullptr);
+    QTest::mouseClick(buttons->button(which), Qt::LeftButton);
+  }
+
+  void WriteFile(const char* name, const QByteArray& bytes) {
+    QFile file(Path(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
   }
 
   // The cells a world file holds, read on the current grid.
@@ -96,6 +143,147 @@ TEST_F(FileDialogsTest, TheNameLastChosenIsProposedSelectedInTheFolderLastUsed) 
   ASSERT_NE(OpenDialog(), nullptr);
   EXPECT_EQ(QDir(OpenDialog()->directory()).absolutePath(), QDir(folder.path()).absolutePath());
   QTest::keyClick(OpenDialog(), Qt::Key_Escape);
+}
+
+// The three open commands, each asking for the one open dialog.
+struct OpenCommand {
+  const char* name;
+  std::function<void(FileDialogsTest&)> ask;
+};
+
+const std::vector<OpenCommand>& OpenCommands() {
+  static const std::vector<OpenCommand> commands = {
+      {"open current world", [](FileDialogsTest& t) { t.Click(t.panel().ButtonOpenCurrentWorld); }},
+      {"open initial world", [](FileDialogsTest& t) { t.Click(t.panel().ButtonOpenBeginning); }},
+      {"open pattern to place", [](FileDialogsTest& t) { t.MenuItem("OpenPatternToPlace1")->trigger(); }},
+  };
+  return commands;
+}
+
+const QString kEveryKind = "World and pattern files (*.txt *.rle *.cells *.lif *.life)";
+const QString kPatterns = "Patterns (*.rle *.cells *.lif *.life)";
+
+// In a folder of world and pattern files each open command shows every file
+// the viewer reads: the world opens start on the type listing them all, the
+// pattern to place on the patterns.
+TEST_F(FileDialogsTest, OpenDialogsListEveryReadableFileAndPlacingStartsOnPatterns) {
+  WriteFile("acorn.rle", "x = 7, y = 3\nbo5b$3bo3b$2o2b3o!\n");
+  WriteFile("glider.cells", "!Name: Glider\n.O\n..O\nOOO\n");
+  WriteFile("notes.md", "not a pattern\n");
+  ASSERT_EQ(SaveWorldFile(world().CurrentWorld, world().Columns, world().Rows, Path("soup.txt")), QString());
+  // A save there makes it the folder the dialogs start in.
+  Click(panel().ButtonSaveCurrentWorld);
+  Choose(SaveDialog(), Path("saved.txt"));
+
+  struct Case {
+    const OpenCommand& command;
+    QString type;
+    QStringList listed;
+  };
+  const std::vector<Case> cases = {
+      {OpenCommands()[0], kEveryKind, {"acorn.rle", "glider.cells", "saved.txt", "soup.txt"}},
+      {OpenCommands()[1], kEveryKind, {"acorn.rle", "glider.cells", "saved.txt", "soup.txt"}},
+      {OpenCommands()[2], kPatterns, {"acorn.rle", "glider.cells"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command.name);
+    c.command.ask(*this);
+    ASSERT_NE(OpenDialog(), nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(OpenDialog()));
+    EXPECT_EQ(OpenDialog()->nameFilters().first(), kEveryKind);
+    EXPECT_EQ(OpenDialog()->selectedNameFilter(), c.type);
+    // The listing arrives from a thread of its own.
+    (void)QTest::qWaitFor([&] { return Listed(OpenDialog()) == c.listed; }, 10000);
+    EXPECT_EQ(Listed(OpenDialog()), c.listed);
+    QTest::keyClick(OpenDialog(), Qt::Key_Escape);
+    ASSERT_FALSE(OpenDialog()->isVisible());
+  }
+}
+
+// The type picked in an accepted dialog is where the next one for the same
+// purpose starts; the other purpose keeps its own.
+TEST_F(FileDialogsTest, TheTypeLastChosenIsKeptForEachPurpose) {
+  WriteFile("acorn.rle", "x = 7, y = 3\nbo5b$3bo3b$2o2b3o!\n");
+  ASSERT_EQ(SaveWorldFile(world().CurrentWorld, world().Columns, world().Rows, Path("soup.txt")), QString());
+  struct Case {
+    const OpenCommand& command;
+    QString pick;  // empty: leave the type as offered
+    QString expectedAtStart;
+  };
+  const std::vector<Case> cases = {
+      {OpenCommands()[0], "Patterns (*.rle *.cells *.lif *.life)", kEveryKind},
+      {OpenCommands()[1], "", kPatterns},  // a world file: the initial world holds no pattern
+      {OpenCommands()[2], "All files (*)", kPatterns},
+      {OpenCommands()[2], "", "All files (*)"},
+      {OpenCommands()[0], "", kPatterns},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.command.name) + " picking " + c.pick.toStdString());
+    c.command.ask(*this);
+    ASSERT_NE(OpenDialog(), nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(OpenDialog()));
+    EXPECT_EQ(OpenDialog()->selectedNameFilter(), c.expectedAtStart);
+    if (!c.pick.isEmpty()) PickType(OpenDialog(), c.pick);
+    NameBox(OpenDialog())->clear();
+    Choose(OpenDialog(), Path(&c.command == &OpenCommands()[1] ? "soup.txt" : "acorn.rle"));
+    ASSERT_FALSE(OpenDialog()->isVisible());
+  }
+  EXPECT_EQ(form.findChild<QMessageBox*>("FileProblem"), nullptr);
+
+  // The save dialog keeps the type it was last accepted with.
+  Click(panel().ButtonSaveCurrentWorld);
+  ASSERT_NE(SaveDialog(), nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(SaveDialog()));
+  EXPECT_EQ(SaveDialog()->selectedNameFilter(), "World files (*.txt)");
+  PickType(SaveDialog(), "RLE pattern (*.rle)");
+  Choose(SaveDialog(), Path("now"));
+  EXPECT_TRUE(QFile::exists(Path("now.rle")));
+  Click(panel().ButtonSaveBeginning);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(SaveDialog()));
+  EXPECT_EQ(SaveDialog()->selectedNameFilter(), "RLE pattern (*.rle)");
+  QTest::keyClick(SaveDialog(), Qt::Key_Escape);
+}
+
+// Whether the dialog is cancelled or accepted, with its name completion
+// showing, the keyboard is the window's again: no completion list stays on
+// the screen and the next key press steps the world.
+class DialogClosingTest : public FileDialogsTest {
+ protected:
+  void CloseWithCompletionShowing(QDialogButtonBox::StandardButton button) {
+    WriteFile("acorn.rle", "x = 7, y = 3\nbo5b$3bo3b$2o2b3o!\n");
+    WriteFile("acorn-two.rle", "x = 7, y = 3\nbo5b$3bo3b$2o2b3o!\n");
+    Click(panel().ButtonSaveCurrentWorld);
+    Choose(SaveDialog(), Path("saved.txt"));
+
+    Click(panel().ButtonOpenCurrentWorld);
+    QFileDialog* dialog = OpenDialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    QLineEdit* box = NameBox(dialog);
+    QTest::keyClicks(box, "acorn");
+    ASSERT_NE(box->completer(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([box] { return box->completer()->popup()->isVisible(); }, 10000));
+    QTest::keyClicks(box, ".rle");
+    ClickDialogButton(dialog, button);
+
+    ASSERT_FALSE(dialog->isVisible());
+    EXPECT_FALSE(box->completer()->popup()->isVisible());
+    (void)QTest::qWaitFor([this] { return QGuiApplication::focusWindow() == form.windowHandle(); }, 10000);
+    ASSERT_EQ(QGuiApplication::focusWindow(), form.windowHandle());
+    EXPECT_EQ(QApplication::focusWidget(), &form);
+    const int before = world().Iterations;
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_N);
+    EXPECT_EQ(world().Iterations, before + 1);
+    EXPECT_EQ(form.findChild<QMessageBox*>("FileProblem"), nullptr);
+  }
+};
+
+TEST_F(DialogClosingTest, CancelledLeavesNoCompletionAndTheKeysToTheWindow) {
+  CloseWithCompletionShowing(QDialogButtonBox::Cancel);
+}
+
+TEST_F(DialogClosingTest, AcceptedLeavesNoCompletionAndTheKeysToTheWindow) {
+  CloseWithCompletionShowing(QDialogButtonBox::Open);
 }
 
 // Auto Run is ticked and a file dialog opened; the next tick starts its run

@@ -361,8 +361,9 @@ TEST_F(PatternCommandsTest, SaveDialogsRleTypeWritesAPatternNamedDotRle) {
   Click(panel().ButtonOpenCurrentWorld);
   auto* open = form.findChild<QFileDialog*>("OpenDialog1");
   ASSERT_NE(open, nullptr);
-  EXPECT_EQ(open->nameFilters(), QStringList({"World files (*.txt)", "Patterns (*.rle *.cells *.lif *.life)",
-                                              "All files (*)"}));
+  EXPECT_EQ(open->nameFilters(),
+            QStringList({"World and pattern files (*.txt *.rle *.cells *.lif *.life)", "World files (*.txt)",
+                         "Patterns (*.rle *.cells *.lif *.life)", "All files (*)"}));
   QTest::keyClick(open, Qt::Key_Escape);
 
   Click(panel().ButtonDead);
