@@ -234,5 +234,58 @@ TEST(WorldImage, DrawingWithoutPixelsIsHarmless) {
   ExpectImageShows(released.Image(), 0, 0, {});
 }
 
+// Zoomed out, a pixel shows its block's most alive cell: white for any live
+// cell, else the freshest fade, a value no rule makes only over dead cells.
+TEST(WorldImage, ABlockShowsItsMostAliveCell) {
+  struct Case {
+    const char* what;
+    std::vector<std::int32_t> values;  // the block's 2 x 2 cells; tail 50
+    std::int32_t shown;
+  };
+  const std::vector<Case> cases = {
+      {"all dead", {0, 0, 0, 0}, 0},
+      {"one live cell among fading ones", {3, 50, 51, 1}, 51},
+      {"the freshest fade", {3, 40, 0, 12}, 40},
+      {"fading over a file's value above alive", {1000, 5, 0, 0}, 5},
+      {"fading over a negative file value", {0, -7, 2, 0}, 2},
+      {"alive over a file's value", {99, 0, 51, -3}, 51},
+      {"a file's value over dead", {0, 0, -1, 0}, -1},
+  };
+  auto world = MakeWorld(2 * static_cast<int>(cases.size()), 2);
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    for (int cell = 0; cell < 4; ++cell) {
+      world->CurrentWorld[2 * i + cell % 2][cell / 2] = cases[i].values[static_cast<std::size_t>(cell)];
+    }
+  }
+  WorldImage image;
+  image.Resize(world->Columns, world->Rows, 2);
+  ASSERT_EQ(image.Image().size(), QSize(static_cast<int>(cases.size()), 1));
+  image.Draw(*world, world->CurrentWorld);
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    EXPECT_EQ(image.Image().pixel(static_cast<int>(i), 0), PixelOf(cases[i].shown, 50)) << cases[i].what;
+  }
+}
+
+// Blocks cover the world from its top-left corner; the last ones along a
+// side hold the cells left over. A change shows where its block is.
+TEST(WorldImage, BlocksCoverTheWorldAndReportTheirChanges) {
+  auto world = MakeWorld(10, 7, 5);
+  WorldImage image;
+  image.Resize(10, 7, 4);
+  ASSERT_EQ(image.Image().size(), QSize(3, 2));
+  world->CurrentWorld[9][6] = 6;  // alive, in the last, narrower block
+  world->CurrentWorld[4][3] = 2;
+  image.Draw(*world, world->CurrentWorld);
+  ExpectImageShows(image.Image(), 3, 2, [](int x, int y) {
+    if (x == 2 && y == 1) return PixelOf(6, 5);
+    return x == 1 && y == 0 ? PixelOf(2, 5) : kBlack;
+  });
+  EXPECT_EQ(image.TakeChangedCells(), QRegion(0, 0, 3, 2));
+  world->CurrentWorld[4][3] = 0;
+  image.Draw(*world, world->CurrentWorld);
+  EXPECT_EQ(image.Image().pixel(1, 0), kBlack);
+  EXPECT_EQ(image.TakeChangedCells(), QRegion(0, 0, 3, 2)) << "tiles of image pixels";
+}
+
 }  // namespace
 }  // namespace life
