@@ -1,10 +1,14 @@
 #pragma once
 // Replacing a file's contents so that a failure part way never costs the old
 // file: the new contents go to a temporary file beside it, which takes the
-// old one's name only once all of it is safely on disk.
+// old one's name only once all of it is safely on disk. Where no file can be
+// made beside it (a folder the user may not write to, a name too long to
+// extend) the file itself is rewritten instead. A successful save also
+// removes the temporaries that saves of the same file killed part way left.
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 namespace life {
 
@@ -15,10 +19,15 @@ struct FileWrite {
 };
 
 // Lets a test make one step fail with the given errno, as a full disk or a
-// failing rename would; 0 leaves the step alone.
+// failing rename would; 0 leaves the step alone. `beforeCommit` runs once the
+// temporary file is complete, just before it takes the file's name.
 struct WriteFaults {
+  int atCreate = 0;  // making the temporary file
   int atWrite = 0;
+  int atSync = 0;
+  int atClose = 0;
   int atCommit = 0;
+  std::function<void()> beforeCommit = nullptr;
 };
 
 FileWrite ReplaceFile(const QString& path, const QByteArray& bytes, const WriteFaults& faults = {});

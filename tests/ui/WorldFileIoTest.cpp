@@ -240,7 +240,9 @@ TEST_F(WorldFileIoTest, AFullDiskIsReportedInTheSystemsWordsAndKeepsTheOldFile) 
 }
 
 // Whichever step fails, the message gives that step's own reason, no
-// temporary file stays behind and the old file keeps its contents.
+// temporary file stays behind and the old file keeps its contents. (Steps
+// that real calls can be made to fail are also failed that way in
+// FileWritingTest.)
 TEST_F(WorldFileIoTest, AFailingStepIsReportedWithItsReasonAndKeepsTheOldFile) {
   struct Case {
     const char* step;
@@ -248,8 +250,14 @@ TEST_F(WorldFileIoTest, AFailingStepIsReportedWithItsReasonAndKeepsTheOldFile) {
     int error;
   };
   const std::vector<Case> cases = {
+      {"create", {.atCreate = ENOSPC}, ENOSPC},
+      {"create", {.atCreate = EROFS}, EROFS},
       {"write", {.atWrite = ENOSPC}, ENOSPC},
       {"write", {.atWrite = EIO}, EIO},
+      {"fsync", {.atSync = EIO}, EIO},
+      {"fsync", {.atSync = EDQUOT}, EDQUOT},
+      {"close", {.atClose = EIO}, EIO},
+      {"close", {.atClose = ENOSPC}, ENOSPC},
       {"commit", {.atCommit = EIO}, EIO},
       {"commit", {.atCommit = EXDEV}, EXDEV},
   };
