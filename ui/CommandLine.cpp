@@ -3,6 +3,8 @@
 #include <QCommandLineParser>
 #include <limits>
 
+#include "ui/FileNames.h"
+
 #include "engine/Identify.h"
 
 namespace life {
@@ -39,6 +41,12 @@ QString HelpText(const QCommandLineParser& parser) {
 }
 
 }  // namespace
+
+QStringList CommandLineArguments(int argc, const char* const* argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << PathFromFileSystem(argv[i]);
+  return arguments;
+}
 
 CommandLine ParseCommandLine(const QStringList& arguments) {
   QCommandLineParser parser;

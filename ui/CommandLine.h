@@ -36,4 +36,8 @@ struct CommandLine {
 // `arguments` includes the program name first, as argv does.
 CommandLine ParseCommandLine(const QStringList& arguments);
 
+// argv as text, each argument taken as a file name is (see FileNames.h), so
+// a file named with bytes that are not UTF-8 can still be opened.
+QStringList CommandLineArguments(int argc, const char* const* argv);
+
 }  // namespace life

@@ -2,13 +2,14 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "ui/FileNames.h"
 
 namespace life {
 
@@ -21,7 +22,7 @@ QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(er
 class Reader {
  public:
   Reader(const QString& path, qint64 maxBytes, const ReadProgress& progress)
-      : path_(path), name_(QFile::encodeName(path)), maxBytes_(std::max<qint64>(maxBytes, 0)), progress_(progress) {}
+      : path_(path), name_(FileSystemName(path)), maxBytes_(std::max<qint64>(maxBytes, 0)), progress_(progress) {}
   ~Reader() {
     if (fd_ >= 0) ::close(fd_);
   }

@@ -1,6 +1,5 @@
 #include "ui/FileWriting.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <cerrno>
 #include <cstdlib>
@@ -10,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "ui/FileNames.h"
 #include "ui/FileReading.h"
 
 namespace life {
@@ -50,7 +50,7 @@ class Replacement {
   Replacement(const QString& path, const WriteFaults& faults) : faults_(faults) {
     // Saving through a link replaces the file it points to, not the link.
     const QFileInfo info(path);
-    target_ = QFile::encodeName(info.isSymLink() ? info.symLinkTarget() : path);
+    target_ = FileSystemName(info.isSymLink() ? info.symLinkTarget() : path);
     const qsizetype slash = target_.lastIndexOf('/');
     folder_ = slash < 0 ? QByteArray(".") : target_.left(slash + 1);
     temporaryPrefix_ = '.' + target_.mid(slash + 1) + '.';

@@ -22,8 +22,7 @@ int Print(const QString& text, int status) {
 
 int main(int argc, char** argv) {
   life::IgnoreFileSizeSignal();
-  QStringList arguments;
-  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  const QStringList arguments = life::CommandLineArguments(argc, argv);
   // Read before Qt starts, so --help and --version need no display.
   const life::CommandLine command = life::ParseCommandLine(arguments);
   if (command.exitStatus) return Print(command.message, *command.exitStatus);

@@ -3,13 +3,18 @@
 // applied to a real window.
 
 #include <QAction>
+#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -136,6 +141,33 @@ TEST_F(StartSettingsTest, AFileThatCannotBeReadIsReportedAndTheRandomWorldStays)
   EXPECT_EQ(Cells(form.GetWorld(), form.GetWorld().CurrentWorld), before);
   EXPECT_EQ(form.Panel().TrackBarTail->value(), 50);
   EXPECT_FALSE(form.Panel().CheckBoxAutoRun->isChecked());
+}
+
+// A file named on the command line in bytes that are not UTF-8 (an older
+// Latin-1 name, say) is opened as the shell passed it.
+TEST_F(StartSettingsTest, AFileNamedInBytesThatAreNotUtf8Opens) {
+  const QByteArray folderName = QFile::encodeName(folder.path()) + '/';
+  for (const QByteArray& name : {QByteArray("glider-caf\xe9.rle"), QByteArray("\xff\xfe\x80.rle"),
+                                QByteArray("glider-caf\xc3\xa9.rle")}) {
+    SCOPED_TRACE(name.toHex().toStdString());
+    const QByteArray path = folderName + name;
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    ASSERT_GE(fd, 0) << std::strerror(errno);
+    const std::string glider = "x = 3, y = 3\nbo$2bo$3o!\n";
+    ASSERT_EQ(::write(fd, glider.data(), glider.size()), static_cast<ssize_t>(glider.size()));
+    ::close(fd);
+
+    form.Panel().ButtonRandom->click();
+    const char* argv[] = {"lifeviewer", path.constData()};
+    const CommandLine command = ParseCommandLine(CommandLineArguments(2, argv));
+    ASSERT_FALSE(command.exitStatus) << command.message.toStdString();
+    ApplyStartOptions(form, command.options);
+
+    auto* problem = form.findChild<QMessageBox*>("FileProblem");
+    EXPECT_EQ(problem, nullptr) << problem->text().toStdString();
+    EXPECT_EQ(form.GetWorld().CountLiveCells(), 5);
+    delete problem;
+  }
 }
 
 TEST(ChooseScreenTest, FillsTheAskedMonitorOrNamesTheOnesThereAre) {
