@@ -15,6 +15,7 @@
 
 #include "engine/World.h"
 #include "ui/FileReading.h"
+#include "ui/MonitorSizing.h"
 #include "ui/WorldFileIo.h"
 
 namespace {
@@ -27,9 +28,9 @@ struct Files {
   QString zero = QStringLiteral("/dev/zero");
 
   Files() {
-    auto layer = std::make_unique<life::Layer>();
-    for (auto& column : *layer) column.fill(-2147483647);  // the longest values
-    life::SaveWorldFile(*layer, life::kMaxColumns, life::kMaxRows, world);
+    auto layer = std::make_unique<life::Layer>(life::kStartColumnsCap, life::kStartRowsCap);
+    layer->Fill(-2147483647);  // the longest values
+    life::SaveWorldFile(*layer, layer->Columns(), layer->Rows(), world);
     ::mkfifo(QFile::encodeName(pipe).constData(), 0600);
     QFile file(sparse);
     if (file.open(QIODevice::WriteOnly)) file.resize(qint64{6} << 30);  // 6 GB, no blocks on disk
@@ -48,10 +49,10 @@ long PeakResidentKb() {
 }
 
 void Open(benchmark::State& state, const QString& path) {
-  auto layer = std::make_unique<life::Layer>();
+  auto layer = std::make_unique<life::Layer>(life::kStartColumnsCap, life::kStartRowsCap);
   const long peakBefore = PeakResidentKb();
   for (auto _ : state) {
-    benchmark::DoNotOptimize(life::OpenWorldFile(*layer, life::kMaxColumns, life::kMaxRows, path));
+    benchmark::DoNotOptimize(life::OpenWorldFile(*layer, layer->Columns(), layer->Rows(), path));
   }
   const life::FileRead read = life::ReadRegularFile(path, life::kWorldFileReadLimit);
   state.counters["buffered_kb"] = static_cast<double>(read.peakBuffered) / 1024;

@@ -21,6 +21,7 @@
 #include "engine/Resets.h"
 #include "engine/Rule.h"
 #include "engine/World.h"
+#include "ui/MonitorSizing.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ void GenerationSizes(benchmark::internal::Benchmark* bench) {
   bench->MinWarmUpTime(kWarmUpSeconds)->ArgNames({"columns", "rows", "conway"});
   for (int conway : {1, 0}) {
     bench->Args({kScreenColumns, kScreenRows, conway});
-    bench->Args({life::kMaxColumns, life::kMaxRows, conway});
+    bench->Args({life::kStartColumnsCap, life::kStartRowsCap, conway});
   }
 }
 
@@ -145,7 +146,7 @@ const bool kKernelsRegistered = [] {
         ->ArgNames({"columns", "rows", "conway"})
         ->Args({kScreenColumns, kScreenRows, 1})
         ->Args({kScreenColumns, kScreenRows, 0})
-        ->Args({life::kMaxColumns, life::kMaxRows, 1});
+        ->Args({life::kStartColumnsCap, life::kStartRowsCap, 1});
   }
   return true;
 }();
@@ -186,7 +187,7 @@ void BM_AnyRuleReference(benchmark::State& state) {
 
 void AnyRules(benchmark::internal::Benchmark* bench) {
   bench->MinWarmUpTime(kWarmUpSeconds)->ArgNames({"columns", "rows", "rule"});
-  for (int index = 0; index < kAnyRules; ++index) bench->Args({life::kMaxColumns, life::kMaxRows, index});
+  for (int index = 0; index < kAnyRules; ++index) bench->Args({life::kStartColumnsCap, life::kStartRowsCap, index});
 }
 
 BENCHMARK(BM_AnyRuleGeneration)->Apply(AnyRules);

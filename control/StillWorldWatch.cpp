@@ -7,12 +7,6 @@ namespace life {
 
 namespace {
 
-// Two independent 32-bit keys per cell, fixed for the program's life.
-struct CellKeys {
-  std::array<std::array<std::uint32_t, kMaxRows>, kMaxColumns> low;
-  std::array<std::array<std::uint32_t, kMaxRows>, kMaxColumns> high;
-};
-
 std::uint32_t Mix(std::uint32_t v) {
   v ^= v >> 16;
   v *= 0x7feb352dU;
@@ -22,21 +16,6 @@ std::uint32_t Mix(std::uint32_t v) {
   return v;
 }
 
-const CellKeys& Keys() {
-  static const auto keys = [] {
-    auto made = std::make_unique<CellKeys>();
-    for (int x = 0; x < kMaxColumns; ++x) {
-      for (int y = 0; y < kMaxRows; ++y) {
-        const auto index = static_cast<std::uint32_t>(x * kMaxRows + y);
-        made->low[x][y] = Mix(2 * index + 1);
-        made->high[x][y] = Mix(2 * index + 0x9e3779b9U);
-      }
-    }
-    return made;
-  }();
-  return *keys;
-}
-
 }  // namespace
 
 std::int64_t SteadyMilliseconds() {
@@ -44,22 +23,19 @@ std::int64_t SteadyMilliseconds() {
       .count();
 }
 
-// Zobrist-style: the keys of the live cells combined by exclusive or in one
-// half and by sum in the other, which the compiler turns into vector code.
+// Zobrist-style: two independent keys per live cell, worked out from its
+// place (no table, which would grow with the grid), combined by exclusive or
+// in one half and by sum in the other.
 std::uint64_t LiveCellsHash(const World& world) {
-  const CellKeys& keys = Keys();
   const std::int32_t alive = world.AliveValue();
   std::uint32_t low = 0;
   std::uint32_t high = 0;
-  for (int x = 0; x < world.Columns; ++x) {
-    const std::int32_t* column = world.CurrentWorld[x].data();
-    const std::uint32_t* lowKeys = keys.low[x].data();
-    const std::uint32_t* highKeys = keys.high[x].data();
-    for (int y = 0; y < world.Rows; ++y) {
-      const std::uint32_t mask = column[y] == alive ? ~0u : 0u;
-      low ^= lowKeys[y] & mask;
-      high += highKeys[y] & mask;
-    }
+  const std::int32_t* cells = world.CurrentWorld.Cells().data();
+  const auto count = static_cast<std::uint32_t>(world.CurrentWorld.Cells().size());
+  for (std::uint32_t index = 0; index < count; ++index) {
+    if (cells[index] != alive) continue;
+    low ^= Mix(2 * index + 1);
+    high += Mix(2 * index + 0x9e3779b9U);
   }
   return (static_cast<std::uint64_t>(high) << 32) | low;
 }

@@ -246,7 +246,7 @@ void PlacePattern(World& world, int x, int y, std::span<const std::string_view> 
 }
 
 void CentrePattern(World& world, std::span<const std::string_view> rows) {
-  for (auto& column : world.CurrentWorld) column.fill(0);
+  world.CurrentWorld.Fill(0);
   std::size_t width = 0;
   for (const std::string_view row : rows) width = std::max(width, row.size());
   // A pattern larger than the grid keeps its top-left corner on the grid.

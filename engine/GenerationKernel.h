@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "engine/GenerationKernels.h"
 #include "engine/GenerationLanes.h"
 #include "engine/GenerationLiveGroups.h"
 #include "engine/World.h"
@@ -36,7 +37,10 @@ namespace {
 // vector: one AVX2 register, two SSE2 ones). The fourth word stays clear.
 using Words = std::uint64_t __attribute__((vector_size(32)));
 constexpr int kWords = 4;
-static_assert((kWords - 1) * 64 >= kMaxRows, "a column's rows and a clear word must fit");
+// The tallest grid this pass handles: a column's rows and a clear word fit.
+constexpr int kRegisterRows = (kWords - 1) * 64;
+// The widest grid this pass handles, its scratch kept on the stack.
+constexpr int kStackColumns = 256;
 
 // The same bits in memory, where single words and bytes can be read.
 struct alignas(32) ColumnBits {
@@ -89,7 +93,7 @@ inline std::uint64_t LiveWord(const std::int32_t* cells, int first, int rows, st
 // two words at once just after writing them one by one, which stalls. The
 // last block overlaps the ones before unless the rows divide evenly.
 template <bool kWatch>
-inline void LiveBits(const Column& column, int rows, std::int32_t alive, GroupWatch& watch, ColumnBits& bits) {
+inline void LiveBits(ConstColumn column, int rows, std::int32_t alive, GroupWatch& watch, ColumnBits& bits) {
   const std::int32_t* cells = column.data();
   bits = ColumnBits{};
   GroupWatch seen = watch;
@@ -279,7 +283,7 @@ inline std::int32_t NextCell(std::int32_t c, std::int32_t n, bool becomesLive, s
 // otherwise be taken to change it). The last block overlaps the ones before
 // unless the rows divide evenly: it is read before anything is written.
 template <bool kKeepAbove>
-inline void WriteColumn(Column& current, Column& next, const ColumnBits& born, int rows, std::int32_t alive,
+inline void WriteColumn(Column current, Column next, const ColumnBits& born, int rows, std::int32_t alive,
                  std::int32_t tail, AboveWatch& watch) {
   std::int32_t* __restrict c = current.data();
   std::int32_t* __restrict n = next.data();
@@ -315,7 +319,7 @@ inline void WriteColumn(Column& current, Column& next, const ColumnBits& born, i
 
 // Every column of the new generation, into both layers.
 template <bool kKeepAbove>
-inline void WriteColumns(World& world, const std::array<ColumnBits, kMaxColumns>& born, AboveWatch& fades) {
+inline void WriteColumns(World& world, const std::array<ColumnBits, kStackColumns>& born, AboveWatch& fades) {
   const std::int32_t tail = world.TailLength;
   for (int x = 0; x < world.Columns; ++x) {
     WriteColumn<kKeepAbove>(world.CurrentWorld[x], world.NextWorld[x], born[x], world.Rows, tail + 1, tail, fades);
@@ -326,7 +330,8 @@ inline void WriteColumns(World& world, const std::array<ColumnBits, kMaxColumns>
 int CountLive(const Layer& layer, int columns, int rows, std::int32_t alive) {
   int count = 0;
   for (int x = 0; x < columns; ++x) {
-    for (int y = 0; y < rows; ++y) count += layer[x][y] == alive ? 1 : 0;
+    const std::int32_t* cells = layer[x].data();
+    for (int y = 0; y < rows; ++y) count += cells[y] == alive ? 1 : 0;
   }
   return count;
 }
@@ -334,8 +339,8 @@ int CountLive(const Layer& layer, int columns, int rows, std::int32_t alive) {
 // Bits per column for one generation: live cells, then the cells that
 // become or stay live.
 struct PassBits {
-  std::array<ColumnBits, kMaxColumns> live;
-  std::array<ColumnBits, kMaxColumns> born;
+  std::array<ColumnBits, kStackColumns> live;
+  std::array<ColumnBits, kStackColumns> born;
 };
 
 template <RuleKind kKind>
@@ -394,6 +399,7 @@ void Advance(World& world, const RuleCounts& rule) {
 // The whole pass under the world's rule. Reads the rule's fields only (see
 // the note at the top about member functions).
 void AdvanceGenerationUnderWorldRule(World& world) {
+  if (world.Columns > kStackColumns || world.Rows > kRegisterRows) return AdvanceGenerationPlain(world);
   const Rule& rule = world.ConwayRules.rule;
   const auto is = [&rule](const Rule& known) {
     return rule.birth == known.birth && rule.survival == known.survival;

@@ -2,22 +2,57 @@
 // The world: three layers of cells, the active grid size and the settings
 // that give cell values their meaning. Pure C++: no toolkit here.
 
-#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <span>
+#include <vector>
 
 #include "engine/Rule.h"
 
 namespace life {
 
-inline constexpr int kMaxColumns = 200;
-inline constexpr int kMaxRows = 150;
+// The largest grid, each way. At this size the three layers take 12 bytes a
+// cell: 3 GB.
+inline constexpr int kMaxColumns = 16384;
+inline constexpr int kMaxRows = 16384;
 inline constexpr int kMaxTailLength = 100;
 
-// One layer, addressed [column][row]; the rows of a column are contiguous.
-// 0 is dead, AliveValue() alive, 1 .. TailLength a fading cell. A world file
-// can bring any other 32-bit value.
-using Column = std::array<std::int32_t, kMaxRows>;
-using Layer = std::array<Column, kMaxColumns>;
+// One column of a layer: its rows, contiguous.
+using Column = std::span<std::int32_t>;
+using ConstColumn = std::span<const std::int32_t>;
+
+// One layer of columns × rows cells, addressed [column][row]. 0 is dead,
+// AliveValue() alive, 1 .. TailLength a fading cell. A world file can bring
+// any other 32-bit value.
+class Layer {
+ public:
+  Layer() = default;
+  Layer(int columns, int rows);
+
+  int Columns() const { return columns_; }
+  int Rows() const { return rows_; }
+
+  Column operator[](std::ptrdiff_t x) { return {cells_.data() + x * rows_, static_cast<std::size_t>(rows_)}; }
+  ConstColumn operator[](std::ptrdiff_t x) const {
+    return {cells_.data() + x * rows_, static_cast<std::size_t>(rows_)};
+  }
+
+  // Every cell, column after column.
+  std::span<std::int32_t> Cells() { return cells_; }
+  std::span<const std::int32_t> Cells() const { return cells_; }
+
+  // A new size; a cell inside both the old and the new size keeps its
+  // value, every other one is 0.
+  void Resize(int columns, int rows);
+  void Fill(std::int32_t value);
+
+  friend bool operator==(const Layer&, const Layer&) = default;
+
+ private:
+  int columns_ = 0;
+  int rows_ = 0;
+  std::vector<std::int32_t> cells_;
+};
 
 // The rule in force. The rest of the program knows two rules by name, and
 // this keeps that view: it reads as true for Conway's B3/S23 (false for
@@ -34,12 +69,14 @@ struct RuleSwitch {
 };
 
 struct World {
-  Layer CurrentWorld{};    // the world as shown; the rule reads it
-  Layer NextWorld{};       // the next generation; between generations each cell's fade
-  Layer BeginningWorld{};  // the initial world, captured when a run starts at iteration 0
+  World() { SetGridSize(150, 100); }
 
-  int Columns = 150;
-  int Rows = 100;
+  Layer CurrentWorld;    // the world as shown; the rule reads it
+  Layer NextWorld;       // the next generation; between generations each cell's fade
+  Layer BeginningWorld;  // the initial world, captured when a run starts at iteration 0
+
+  int Columns = 0;
+  int Rows = 0;
   int TailLength = 50;
   int PreviousTailLength = 50;
   RuleSwitch ConwayRules;  // the rule in force: ConwayRules.rule
@@ -54,7 +91,8 @@ struct World {
 
   bool Contains(int x, int y) const { return x >= 0 && x < Columns && y >= 0 && y < Rows; }
 
-  // Sets the active size, kept within 1 .. capacity.
+  // Sets the size, kept within 1 .. the largest, and sizes the layers to
+  // it: a cell inside both sizes keeps its place and value, new cells are 0.
   void SetGridSize(int columns, int rows);
 
   // Cells of CurrentWorld equal to AliveValue().

@@ -62,8 +62,8 @@ std::string OneLine(std::string_view text) {
 
 std::string FormatPatternRle(const Layer& layer, int columns, int rows, std::int32_t alive, std::string_view name,
                              int generation, std::string_view rule) {
-  columns = std::clamp(columns, 0, kMaxColumns);
-  rows = std::clamp(rows, 0, kMaxRows);
+  columns = std::clamp(columns, 0, layer.Columns());
+  rows = std::clamp(rows, 0, layer.Rows());
   const Box box = LiveBox(layer, columns, rows, alive);
   const int width = box.right < box.left ? 0 : box.right - box.left + 1;
   const int height = box.right < box.left ? 0 : box.bottom - box.top + 1;

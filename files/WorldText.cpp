@@ -10,8 +10,8 @@ namespace life {
 
 namespace {
 
-int ClampColumns(int columns) { return std::clamp(columns, 0, kMaxColumns); }
-int ClampRows(int rows) { return std::clamp(rows, 0, kMaxRows); }
+int ClampColumns(const Layer& layer, int columns) { return std::clamp(columns, 0, layer.Columns()); }
+int ClampRows(const Layer& layer, int rows) { return std::clamp(rows, 0, layer.Rows()); }
 
 // A view of the data with every CR skipped and nothing from the first 0x1A on.
 class TextCursor {
@@ -72,8 +72,8 @@ ReadStatus ReadInt(TextCursor& cursor, std::int32_t& value) {
 }  // namespace
 
 std::string FormatWorldText(const Layer& layer, int columns, int rows) {
-  columns = ClampColumns(columns);
-  rows = ClampRows(rows);
+  columns = ClampColumns(layer, columns);
+  rows = ClampRows(layer, rows);
   std::string text;
   // "-2147483648 " is the longest value; two more bytes end each line.
   text.reserve(static_cast<std::size_t>(columns) * (static_cast<std::size_t>(rows) * 12 + 2));
@@ -90,8 +90,8 @@ std::string FormatWorldText(const Layer& layer, int columns, int rows) {
 }
 
 ReadOutcome ReadWorldText(std::string_view bytes, Layer& layer, int columns, int rows) {
-  columns = ClampColumns(columns);
-  rows = ClampRows(rows);
+  columns = ClampColumns(layer, columns);
+  rows = ClampRows(layer, rows);
   TextCursor cursor(bytes);
   ReadOutcome outcome;
   for (int x = 0; x < columns; ++x) {

@@ -1,12 +1,16 @@
 #pragma once
-// The grid is sized from the monitor: a cell side of one hundredth of the
-// screen height, at most 200 columns by 150 rows.
+// The grid is sized at start from the monitor: a cell side of one hundredth
+// of the screen height, at most 200 columns by 150 rows. Other sizes are
+// chosen afterwards.
 
 #include <algorithm>
 
 #include "engine/World.h"
 
 namespace life {
+
+inline constexpr int kStartColumnsCap = 200;
+inline constexpr int kStartRowsCap = 150;
 
 struct GridSizing {
   int cellSize;
@@ -17,7 +21,8 @@ struct GridSizing {
 constexpr GridSizing SizeForMonitor(int width, int height) {
   // A monitor lower than 100 pixels still gets cells one pixel wide.
   const int cellSize = std::max(1, height / 100);
-  return {cellSize, std::clamp(width / cellSize, 1, kMaxColumns), std::clamp(height / cellSize, 1, kMaxRows)};
+  return {cellSize, std::clamp(width / cellSize, 1, kStartColumnsCap),
+          std::clamp(height / cellSize, 1, kStartRowsCap)};
 }
 
 }  // namespace life

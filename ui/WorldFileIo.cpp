@@ -27,7 +27,7 @@ QString SaveWorldFile(const Layer& layer, int columns, int rows, const QString& 
 
 QString OpenWorldFile(Layer& layer, int columns, int rows, const QString& path, const ReadProgress& progress) {
   // The whole file is read before any cell changes, so a read error leaves the layer as it was.
-  const FileRead read = ReadRegularFile(path, kWorldFileReadLimit, progress);
+  const FileRead read = ReadRegularFile(path, WorldFileReadLimit(columns, rows), progress);
   if (!read.problem.isEmpty()) return read.problem;
   std::string_view text(read.bytes.constData(), static_cast<std::size_t>(read.bytes.size()));
   // A number cut at the read limit is not one the file holds.

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <algorithm>
 
 #include "engine/World.h"
 #include "ui/FileReading.h"
@@ -12,14 +13,18 @@
 
 namespace life {
 
-// The largest file this program writes: every value of the largest grid with
-// eleven characters and a space, and CR LF after each column line.
-inline constexpr qint64 kLargestWorldFile = qint64{kMaxColumns} * (qint64{kMaxRows} * 12 + 2);
-// Opening reads at most this much of a file; the reader would stop at the
-// grid's end anyway. The margin leaves room for hand-edited files with
-// extra spaces or leading zeros.
+// The largest file this program writes for a grid: every value with eleven
+// characters and a space, and CR LF after each column line.
+constexpr qint64 LargestWorldFile(int columns, int rows) { return qint64{columns} * (qint64{rows} * 12 + 2); }
+// Opening reads at most this much of a file, and more for grids whose
+// largest file needs it; the reader would stop at the grid's end anyway.
+// The margin leaves room for hand-edited files with extra spaces or leading
+// zeros.
 inline constexpr qint64 kWorldFileReadLimit = 1024 * 1024;
-static_assert(kWorldFileReadLimit > 2 * kLargestWorldFile);
+constexpr qint64 WorldFileReadLimit(int columns, int rows) {
+  return std::max(kWorldFileReadLimit, 2 * LargestWorldFile(columns, rows) + 1);
+}
+static_assert(WorldFileReadLimit(200, 150) == kWorldFileReadLimit);
 
 // Writes the columns x rows region of `layer`. The file is replaced only once
 // the whole text is on disk, so a failed save leaves an existing file intact.
@@ -30,7 +35,7 @@ QString SaveWorldFile(const Layer& layer, int columns, int rows, const QString& 
 // far as the file holds readable values. A file that cannot be opened or read,
 // is not a regular file, or holds no value at its start, leaves the layer
 // unchanged and gives a message; a partly readable file fills what it can and
-// is not an error. Only the first kWorldFileReadLimit bytes are read;
+// is not an error. Only the first WorldFileReadLimit bytes are read;
 // `progress` is passed on to ReadRegularFile.
 QString OpenWorldFile(Layer& layer, int columns, int rows, const QString& path, const ReadProgress& progress = {});
 

@@ -33,8 +33,8 @@ void Press(World& world, DotStroke& stroke, int x, int y) {
 
 CellSet LiveCells(const World& world) {
   CellSet live;
-  for (int x = 0; x < kMaxColumns; ++x) {
-    for (int y = 0; y < kMaxRows; ++y) {
+  for (int x = 0; x < world.Columns; ++x) {
+    for (int y = 0; y < world.Rows; ++y) {
       if (world.CurrentWorld[x][y] != 0) live.insert({x, y});
     }
   }

@@ -204,8 +204,8 @@ TEST(WorldImage, ResizeStartsOverBlackWithinTheCapacity) {
   image.Draw(*world, world->CurrentWorld);
   ExpectImageShows(image.Image(), 3, 2, [](int x, int y) { return x == 1 && y == 1 ? kWhite : kBlack; });
 
-  image.Resize(kMaxColumns + 5, kMaxRows + 5);
-  EXPECT_EQ(image.Image().size(), QSize(kMaxColumns, kMaxRows));
+  image.Resize(kMaxColumns + 5, 3);
+  EXPECT_EQ(image.Image().size(), QSize(kMaxColumns, 3));
   image.Resize(3, -1);
   EXPECT_TRUE(image.IsNull());
 }

@@ -40,8 +40,8 @@ std::set<Cell> LiveCells(const World& world) {
 // dead, fading, alive, and values no rule produces.
 void FillMixed(World& world) {
   const std::int32_t values[] = {0, 1, world.AliveValue(), 17, -4, world.AliveValue() + 9};
-  for (int x = 0; x < kMaxColumns; ++x) {
-    for (int y = 0; y < kMaxRows; ++y) {
+  for (int x = 0; x < world.Columns; ++x) {
+    for (int y = 0; y < world.Rows; ++y) {
       world.CurrentWorld[x][y] = values[(x * 7 + y * 3) % 6];
       world.NextWorld[x][y] = values[(x + y) % 6];
       world.BeginningWorld[x][y] = values[(x * 5 + y) % 6];
@@ -221,8 +221,10 @@ TEST(CreaturePlacement, LinesFillTheWholeRowOrColumnWhereverTheClick) {
     FillMixed(*world);
     const auto before = std::make_unique<World>(*world);
     PlaceCreature(*world, c.x, c.y, c.index);
-    for (int x = 0; x < kMaxColumns; ++x) {
-      for (int y = 0; y < kMaxRows; ++y) {
+    ASSERT_EQ(world->CurrentWorld.Columns(), kColumns);
+    ASSERT_EQ(world->CurrentWorld.Rows(), kRows);
+    for (int x = 0; x < kColumns; ++x) {
+      for (int y = 0; y < kRows; ++y) {
         const bool inside = x < kColumns && y < kRows;
         const bool filled = inside && ((c.row && y == c.y) || (c.column && x == c.x));
         ASSERT_EQ(world->CurrentWorld[x][y], filled ? world->AliveValue() : before->CurrentWorld[x][y])
@@ -283,8 +285,10 @@ TEST(CreaturePlacement, BigPatternOnATinyGridStaysInsideIt) {
       auto world = MakeWorld(kColumns, kRows);
       for (int x = 0; x < kColumns; ++x) std::fill_n(world->CurrentWorld[x].begin(), kRows, kFading);
       PlaceCreature(*world, ax, ay, index);
-      for (int x = 0; x < kMaxColumns; ++x) {
-        for (int y = 0; y < kMaxRows; ++y) {
+      ASSERT_EQ(world->CurrentWorld.Columns(), kColumns);
+      ASSERT_EQ(world->CurrentWorld.Rows(), kRows);
+      for (int x = 0; x < kColumns; ++x) {
+        for (int y = 0; y < kRows; ++y) {
           const std::int32_t value = world->CurrentWorld[x][y];
           if (x >= kColumns || y >= kRows) {
             ASSERT_EQ(value, 0) << "cell " << x << "," << y;
@@ -350,8 +354,8 @@ TEST(PatternPlacement, CentringKillsEverythingElse) {
     CentrePattern(*world, glider);
     EXPECT_EQ(LiveCells(*world), c.live);
     int nonZero = 0;
-    for (int x = 0; x < kMaxColumns; ++x) {
-      for (int y = 0; y < kMaxRows; ++y) nonZero += world->CurrentWorld[x][y] != 0;
+    for (int x = 0; x < world->Columns; ++x) {
+      for (int y = 0; y < world->Rows; ++y) nonZero += world->CurrentWorld[x][y] != 0;
     }
     EXPECT_EQ(nonZero, 5);
     EXPECT_EQ(world->BeginningWorld, beginning);

@@ -97,13 +97,12 @@ std::int32_t RandomValue(Random& random, const World& world, Values values) {
   return OddValue(random, world.AliveValue());
 }
 
-// Every cell of both layers random, also beyond the active region, which
-// neither pass may read or write (odd values there in any case). NextWorld
-// mostly agrees with CurrentWorld, as after a generation.
+// Every cell of both layers random. NextWorld mostly agrees with
+// CurrentWorld, as after a generation.
 void FillRandom(World& world, Random& random, Values values) {
-  for (int x = 0; x < kMaxColumns; ++x) {
-    for (int y = 0; y < kMaxRows; ++y) {
-      const Values here = world.Contains(x, y) ? values : Values::kOdd;
+  for (int x = 0; x < world.Columns; ++x) {
+    for (int y = 0; y < world.Rows; ++y) {
+      const Values here = values;
       world.CurrentWorld[x][y] = RandomValue(random, world, here);
       world.NextWorld[x][y] = Below(random, 4) == 0 ? RandomValue(random, world, here) : world.CurrentWorld[x][y];
     }
@@ -126,8 +125,7 @@ void Edit(World& world, Random& random, Values values) {
 
 // The first cell of the first `columns` x `rows` where two layers differ, or
 // an empty text when none does.
-std::string FirstDifference(const Layer& expected, const Layer& actual, int columns = kMaxColumns,
-                            int rows = kMaxRows) {
+std::string FirstDifference(const Layer& expected, const Layer& actual, int columns, int rows) {
   for (int x = 0; x < columns; ++x) {
     const auto bytes = static_cast<std::size_t>(rows) * sizeof(std::int32_t);
     if (std::memcmp(expected[x].data(), actual[x].data(), bytes) == 0) continue;
@@ -173,9 +171,9 @@ TEST_P(GenerationIdentityTest, KernelMatchesTheRuleAsWorded) {
         << "CurrentWorld after generation " << generation;
     ASSERT_EQ(fast->Population, reference->Population) << "generation " << generation;
   }
-  // Neither pass wrote outside the active region.
-  EXPECT_EQ(FirstDifference(reference->NextWorld, fast->NextWorld), "");
-  EXPECT_EQ(FirstDifference(reference->CurrentWorld, fast->CurrentWorld), "");
+  // The layers keep the grid's size.
+  EXPECT_EQ(fast->CurrentWorld.Columns(), size.columns);
+  EXPECT_EQ(fast->CurrentWorld.Rows(), size.rows);
 }
 
 std::string CaseName(const ::testing::TestParamInfo<GenerationIdentityTest::ParamType>& info) {

@@ -383,10 +383,10 @@ TEST(GenerationTest, PopulationIsTheLiveCountOfTheNewGeneration) {
   }
 }
 
-TEST(GenerationTest, PassReadsAndWritesOnlyTheActiveRegion) {
-  // Live cells just outside a 6 x 5 grid must cause no births inside, and
-  // neither layer may change out there (the two hold different values).
-  auto world = MakeDeadWorld(6, 5);
+TEST(GenerationTest, CellsCutByAShrunkGridPlayNoPart) {
+  // Live cells just outside a 6 x 5 grid, on a larger one that is then
+  // shrunk, must cause no births inside, nor come back when it grows again.
+  auto world = MakeDeadWorld(7, 6);
   const int alive = world->AliveValue();
   for (int y = 0; y <= 5; ++y) {
     world->CurrentWorld[6][y] = alive;
@@ -396,18 +396,15 @@ TEST(GenerationTest, PassReadsAndWritesOnlyTheActiveRegion) {
     world->CurrentWorld[x][5] = alive;
     world->NextWorld[x][5] = 12;
   }
+  world->SetGridSize(6, 5);
 
   for (int generation = 1; generation <= 3; ++generation) Step(*world);
 
   EXPECT_EQ(LiveCount(*world, world->CurrentWorld), 0);
   EXPECT_EQ(world->Population, 0);
-  for (int y = 0; y <= 5; ++y) {
-    EXPECT_EQ(world->CurrentWorld[6][y], alive);
-    EXPECT_EQ(world->NextWorld[6][y], 12);
-  }
-  for (int x = 0; x <= 6; ++x) {
-    EXPECT_EQ(world->CurrentWorld[x][5], alive);
-    EXPECT_EQ(world->NextWorld[x][5], 12);
+  world->SetGridSize(7, 6);
+  for (const Layer* layer : {&world->CurrentWorld, &world->NextWorld, &world->BeginningWorld}) {
+    EXPECT_TRUE(std::ranges::all_of(layer->Cells(), [](std::int32_t value) { return value == 0; }));
   }
 }
 

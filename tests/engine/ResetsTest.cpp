@@ -143,28 +143,18 @@ TEST(ResetWorldTest, InitialCopiesTheInitialWorldExactlyIntoBothLayers) {
   EXPECT_EQ(world->Population, LiveCount(*world, initial));
 }
 
-TEST(ResetWorldTest, CellsOutsideTheActiveRegionAreLeftAlone) {
+TEST(ResetWorldTest, LayersKeepTheGridsSize) {
   for (const ResetKind kind : {ResetKind::Dead, ResetKind::Random, ResetKind::Initial}) {
     SCOPED_TRACE(KindName(kind));
     auto world = MakeDeadWorld(8, 6);
-    // Mark the column and the row just past the grid, and a far corner.
-    for (Layer* layer : {&world->CurrentWorld, &world->NextWorld, &world->BeginningWorld}) {
-      for (int y = 0; y <= 6; ++y) (*layer)[8][y] = 5;
-      for (int x = 0; x <= 8; ++x) (*layer)[x][6] = 6;
-      (*layer)[kMaxColumns - 1][kMaxRows - 1] = 7;
-    }
-    const World before = *world;
     RandomSource random;
     random.Seed(3);
 
     ResetWorld(*world, kind, random);
 
-    for (const auto& [now, then] : {std::pair{&world->CurrentWorld, &before.CurrentWorld},
-                                    std::pair{&world->NextWorld, &before.NextWorld},
-                                    std::pair{&world->BeginningWorld, &before.BeginningWorld}}) {
-      for (int y = 0; y <= 6; ++y) EXPECT_EQ((*now)[8][y], (*then)[8][y]);
-      for (int x = 0; x <= 8; ++x) EXPECT_EQ((*now)[x][6], (*then)[x][6]);
-      EXPECT_EQ((*now)[kMaxColumns - 1][kMaxRows - 1], 7);
+    for (const Layer* layer : {&world->CurrentWorld, &world->NextWorld, &world->BeginningWorld}) {
+      EXPECT_EQ(layer->Columns(), 8);
+      EXPECT_EQ(layer->Rows(), 6);
     }
   }
 }
@@ -263,16 +253,12 @@ TEST(ChangeTailLengthTest, ComparesAgainstThePreviousTailLength) {
   EXPECT_EQ(world->Population, 3);
 }
 
-TEST(ChangeTailLengthTest, CellsOutsideTheActiveRegionAreLeftAlone) {
+TEST(ChangeTailLengthTest, LayersKeepTheGridsSize) {
   auto world = MakeWorld({"O..", ".O.", "..O"}, 50);
-  for (Layer* layer : {&world->CurrentWorld, &world->NextWorld, &world->BeginningWorld}) {
-    (*layer)[3][0] = 51;
-    (*layer)[0][3] = 30;
-  }
   ChangeTailLength(*world, 20);
   for (const Layer* layer : {&world->CurrentWorld, &world->NextWorld, &world->BeginningWorld}) {
-    EXPECT_EQ((*layer)[3][0], 51);
-    EXPECT_EQ((*layer)[0][3], 30);
+    EXPECT_EQ(layer->Columns(), 3);
+    EXPECT_EQ(layer->Rows(), 3);
   }
   EXPECT_EQ(world->Population, 3);
 }

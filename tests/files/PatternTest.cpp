@@ -30,7 +30,7 @@ struct PatternCase {
 void ExpectReads(const std::vector<PatternCase>& cases) {
   for (const PatternCase& c : cases) {
     SCOPED_TRACE(c.label);
-    const PatternRead read = ReadPattern(c.text, kMaxColumns, kMaxRows);
+    const PatternRead read = ReadPattern(c.text, 200, 150);
     ASSERT_TRUE(read.pattern) << read.problem;
     const Pattern& pattern = *read.pattern;
     EXPECT_EQ(Picture(pattern), c.picture);
@@ -173,7 +173,7 @@ TEST(ReadPattern, RefusesAPatternLargerThanTheGrid) {
 
 // A layer holding the given picture at (left, top) on a dead ground.
 std::unique_ptr<Layer> LayerWith(const std::vector<std::string>& rows, int left, int top, std::int32_t alive) {
-  auto layer = std::make_unique<Layer>();
+  auto layer = std::make_unique<Layer>(40, 30);
   for (std::size_t y = 0; y < rows.size(); ++y) {
     for (std::size_t x = 0; x < rows[y].size(); ++x) {
       if (rows[y][x] == 'O') (*layer)[left + static_cast<int>(x)][top + static_cast<int>(y)] = alive;
@@ -215,12 +215,12 @@ TEST(FormatPatternRle, ReadsBackAsTheSameLiveCells) {
     int columns;
     int rows;
     double liveShare;
-  } sizes[] = {{1, 1, 1.0}, {3, 5, 0.5}, {70, 3, 0.9}, {150, 100, 0.3}, {192, 108, 0.05}, {kMaxColumns, kMaxRows, 0.5}};
+  } sizes[] = {{1, 1, 1.0}, {3, 5, 0.5}, {70, 3, 0.9}, {150, 100, 0.3}, {192, 108, 0.05}, {200, 150, 0.5}, {1031, 257, 0.5}};
   std::mt19937 random(12);
   for (const auto& size : sizes) {
     SCOPED_TRACE(std::to_string(size.columns) + " x " + std::to_string(size.rows));
     const std::int32_t alive = 51;
-    auto layer = std::make_unique<Layer>();
+    auto layer = std::make_unique<Layer>(size.columns, size.rows);
     std::uniform_real_distribution<double> share(0.0, 1.0);
     std::uniform_int_distribution<std::int32_t> fading(1, 50);
     for (int x = 0; x < size.columns; ++x) {

@@ -13,9 +13,13 @@ namespace {
 
 constexpr std::int32_t kUntouched = -777;
 
+// The size of the layers these tests read into and write from.
+constexpr int kLayerColumns = 200;
+constexpr int kLayerRows = 150;
+
 std::unique_ptr<Layer> FilledLayer(std::int32_t value) {
-  auto layer = std::make_unique<Layer>();
-  for (auto& column : *layer) column.fill(value);
+  auto layer = std::make_unique<Layer>(kLayerColumns, kLayerRows);
+  layer->Fill(value);
   return layer;
 }
 
@@ -30,8 +34,8 @@ std::vector<std::int32_t> ColumnMajor(const Layer& layer, int columns, int rows)
 
 // True when no cell outside columns x rows differs from `value`.
 bool OutsideIs(const Layer& layer, int columns, int rows, std::int32_t value) {
-  for (int x = 0; x < kMaxColumns; ++x) {
-    for (int y = 0; y < kMaxRows; ++y) {
+  for (int x = 0; x < kLayerColumns; ++x) {
+    for (int y = 0; y < kLayerRows; ++y) {
       if ((x >= columns || y >= rows) && layer[x][y] != value) return false;
     }
   }
@@ -170,7 +174,7 @@ TEST(ReadWorldText, FileFromAnotherRowCountShearsColumnMajor) {
 
 TEST(WorldText, SizesOutsideTheCapacityStayInsideTheLayer) {
   std::string manyValues;
-  for (int i = 0; i < kMaxColumns * kMaxRows + 10; ++i) manyValues += "1 ";
+  for (int i = 0; i < kLayerColumns * kLayerRows + 10; ++i) manyValues += "1 ";
 
   struct Case {
     int columns;
@@ -178,8 +182,8 @@ TEST(WorldText, SizesOutsideTheCapacityStayInsideTheLayer) {
     int cells;  // the cells the size stands for
   };
   const std::vector<Case> cases = {
-      {0, 5, 0}, {-3, 5, 0}, {5, INT_MIN, 0}, {kMaxColumns + 1, kMaxRows + 1, kMaxColumns * kMaxRows},
-      {INT_MAX, 2, kMaxColumns * 2}};
+      {0, 5, 0}, {-3, 5, 0}, {5, INT_MIN, 0}, {kLayerColumns + 1, kLayerRows + 1, kLayerColumns * kLayerRows},
+      {INT_MAX, 2, kLayerColumns * 2}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.columns << " x " << c.rows);
     auto layer = FilledLayer(0);

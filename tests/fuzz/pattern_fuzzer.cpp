@@ -13,6 +13,9 @@
 namespace {
 
 constexpr std::int32_t kAlive = 51;
+// The layer written into; the grids the input chooses fit in it.
+constexpr int kLayerColumns = 256;
+constexpr int kLayerRows = 256;
 
 bool WellFormed(const life::Pattern& pattern, int columns, int rows) {
   if (pattern.Width < 0 || pattern.Height < 0 || pattern.Width > columns || pattern.Height > rows) return false;
@@ -27,8 +30,8 @@ bool WellFormed(const life::Pattern& pattern, int columns, int rows) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 2) return 0;
-  const int columns = 1 + data[0] % life::kMaxColumns;
-  const int rows = 1 + data[1] % life::kMaxRows;
+  const int columns = 1 + data[0] % kLayerColumns;
+  const int rows = 1 + data[1] % kLayerRows;
   const std::string_view text(reinterpret_cast<const char*>(data + 2), size - 2);
 
   const life::PatternRead read = life::ReadPattern(text, columns, rows);
@@ -39,8 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const life::Pattern& pattern = *read.pattern;
   if (!read.problem.empty() || !WellFormed(pattern, columns, rows)) __builtin_trap();
 
-  static auto layer = std::make_unique<life::Layer>();
-  for (int x = 0; x < life::kMaxColumns; ++x) (*layer)[x].fill(0);
+  static auto layer = std::make_unique<life::Layer>(kLayerColumns, kLayerRows);
+  layer->Fill(0);
   int left = pattern.Width;
   int top = pattern.Height;
   for (int y = 0; y < pattern.Height; ++y) {

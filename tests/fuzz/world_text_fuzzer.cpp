@@ -10,11 +10,14 @@
 namespace {
 
 constexpr std::int32_t kSentinel = 0x5EA5EA5E;
+// The layer read into; grids chosen by the input may be larger.
+constexpr int kLayerColumns = 200;
+constexpr int kLayerRows = 150;
 
 const life::Layer& SentinelLayer() {
   static const life::Layer layer = [] {
-    life::Layer filled;
-    for (auto& column : filled) column.fill(kSentinel);
+    life::Layer filled(kLayerColumns, kLayerRows);
+    filled.Fill(kSentinel);
     return filled;
   }();
   return layer;
@@ -22,7 +25,7 @@ const life::Layer& SentinelLayer() {
 
 // Whole-block compares keep each run fast in an unoptimised sanitizer build.
 bool RowsUntouched(const life::Layer& layer, int x, int fromRow) {
-  const std::size_t count = static_cast<std::size_t>(life::kMaxRows - fromRow);
+  const std::size_t count = static_cast<std::size_t>(kLayerRows - fromRow);
   return std::memcmp(&layer[x][fromRow], &SentinelLayer()[x][fromRow], count * sizeof(std::int32_t)) == 0;
 }
 
@@ -30,19 +33,19 @@ bool RowsUntouched(const life::Layer& layer, int x, int fromRow) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 2) return 0;
-  const int columns = 1 + data[0] % life::kMaxColumns;
-  const int rows = 1 + data[1] % life::kMaxRows;
+  const int columns = 1 + data[0] % kLayerColumns;
+  const int rows = 1 + data[1] % kLayerRows;
   const std::string_view text(reinterpret_cast<const char*>(data + 2), size - 2);
 
   static life::Layer layer;
-  std::memcpy(&layer, &SentinelLayer(), sizeof layer);
+  layer = SentinelLayer();
 
   const life::ReadOutcome outcome = life::ReadWorldText(text, layer, columns, rows);
   const int read = outcome.valuesRead;
   if (read < 0 || read > columns * rows) __builtin_trap();
 
   // Outside the grid nothing may change; inside, cells after the last value read keep theirs.
-  for (int x = 0; x < life::kMaxColumns; ++x) {
+  for (int x = 0; x < kLayerColumns; ++x) {
     int firstKept = rows;
     if (x >= columns) {
       firstKept = 0;
@@ -54,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // A complete read must come back the same when written and read again.
   if (read == columns * rows) {
-    static life::Layer again;
+    static life::Layer again(kLayerColumns, kLayerRows);
     const std::string written = life::FormatWorldText(layer, columns, rows);
     const life::ReadOutcome second = life::ReadWorldText(written, again, columns, rows);
     if (second.valuesRead != read || second.badValue) __builtin_trap();

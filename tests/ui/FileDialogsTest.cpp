@@ -93,7 +93,7 @@ class FileDialogsTest : public ShownWindow {
 
   // The cells a world file holds, read on the current grid.
   std::vector<std::int32_t> FileCells(const QString& path) {
-    auto layer = std::make_unique<Layer>();
+    auto layer = std::make_unique<Layer>(world().Columns, world().Rows);
     EXPECT_EQ(OpenWorldFile(*layer, world().Columns, world().Rows, path), QString());
     return Cells(world(), *layer);
   }

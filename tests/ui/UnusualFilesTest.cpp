@@ -1,6 +1,7 @@
 // Files a user can name that are not ordinary world files: none may block the
 // program, fill its memory or change the world; each gives its own message.
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -27,19 +28,18 @@ constexpr std::int32_t kUntouched = -777;
 // allocator rounding and a terminator.
 constexpr qint64 kSlack = kReadBlockBytes + 4096;
 
+// A grid of the size a large monitor starts with.
+constexpr int kLayerColumns = 200;
+constexpr int kLayerRows = 150;
+
 std::unique_ptr<Layer> UntouchedLayer() {
-  auto layer = std::make_unique<Layer>();
-  for (auto& column : *layer) column.fill(kUntouched);
+  auto layer = std::make_unique<Layer>(kLayerColumns, kLayerRows);
+  layer->Fill(kUntouched);
   return layer;
 }
 
 bool AllUntouched(const Layer& layer) {
-  for (const auto& column : layer) {
-    for (std::int32_t value : column) {
-      if (value != kUntouched) return false;
-    }
-  }
-  return true;
+  return std::ranges::all_of(layer.Cells(), [](std::int32_t value) { return value == kUntouched; });
 }
 
 bool WriteFile(const QString& path, const QByteArray& bytes) {
@@ -146,7 +146,7 @@ TEST_F(UnusualFilesTest, EachIsRefusedOrBoundedAndLeavesTheWorldAlone) {
     }
     changed = false;
     auto layer = UntouchedLayer();
-    const QString message = OpenWorldFile(*layer, kMaxColumns, kMaxRows, path, midway);
+    const QString message = OpenWorldFile(*layer, kLayerColumns, kLayerRows, path, midway);
     EXPECT_TRUE(message.contains(QString::fromLatin1(c.worldMessage))) << message.toStdString();
     EXPECT_TRUE(AllUntouched(*layer));
   }
@@ -160,11 +160,11 @@ TEST_F(UnusualFilesTest, AMissingFileKeepsTheSystemsReason) {
 
 TEST_F(UnusualFilesTest, AWorldFileIsHeldOnceWithoutRegrowing) {
   auto layer = UntouchedLayer();
-  for (auto& column : *layer) column.fill(-2147483647);
-  ASSERT_EQ(SaveWorldFile(*layer, kMaxColumns, kMaxRows, PathOf("largest")), QString());
+  layer->Fill(-2147483647);
+  ASSERT_EQ(SaveWorldFile(*layer, kLayerColumns, kLayerRows, PathOf("largest")), QString());
   const FileRead read = ReadRegularFile(PathOf("largest"), kWorldFileReadLimit);
-  ASSERT_EQ(read.bytes.size(), kLargestWorldFile);
-  EXPECT_LE(read.peakBuffered, kLargestWorldFile + kSlack);
+  ASSERT_EQ(read.bytes.size(), LargestWorldFile(kLayerColumns, kLayerRows));
+  EXPECT_LE(read.peakBuffered, LargestWorldFile(kLayerColumns, kLayerRows) + kSlack);
 }
 
 TEST_F(UnusualFilesTest, ALongFileIsReadUpToTheLimitWithoutANumberCutInTwo) {

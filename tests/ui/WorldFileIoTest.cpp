@@ -1,5 +1,6 @@
 #include "ui/WorldFileIo.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -33,8 +34,8 @@ namespace {
 constexpr std::int32_t kUntouched = -777;
 
 std::unique_ptr<Layer> FilledLayer(std::int32_t value) {
-  auto layer = std::make_unique<Layer>();
-  for (auto& column : *layer) column.fill(value);
+  auto layer = std::make_unique<Layer>(200, 150);
+  layer->Fill(value);
   return layer;
 }
 
@@ -99,7 +100,7 @@ TEST_F(WorldFileIoTest, SaveReplacesAnExistingFileWithExactBytes) {
   const QString path = PathOf("small.txt");
   WriteBytes(path, QByteArray(5000, 'z'));
   auto layer = FilledLayer(4);
-  for (int x = 0; x < 3; ++x) (*layer)[x].fill(0);
+  for (int x = 0; x < 3; ++x) std::ranges::fill((*layer)[x], 0);
   (*layer)[1][0] = 51;
 
   ASSERT_EQ(SaveWorldFile(*layer, 3, 2, path), QString());
