@@ -5,6 +5,7 @@
 
 #include "control/GenerationStep.h"
 #include "engine/Creatures.h"
+#include "engine/WorldResize.h"
 
 namespace life {
 
@@ -53,6 +54,17 @@ void Simulation::Reset(ResetKind kind) {
   if (closed_) return;
   BeginEdit();
   ResetWorld(world_, kind, random_);
+  ShowCounters();
+  view_.DrawWorld();
+}
+
+void Simulation::ResizeWorld(int columns, int rows) {
+  if (closed_) return;
+  columns = std::clamp(columns, 1, kMaxColumns);
+  rows = std::clamp(rows, 1, kMaxRows);
+  if (columns == world_.Columns && rows == world_.Rows) return;
+  BeginEdit();
+  if (ResizeCentred(world_, columns, rows)) world_.Iterations = 0;
   ShowCounters();
   view_.DrawWorld();
 }

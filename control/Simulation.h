@@ -45,6 +45,10 @@ class Simulation {
   // command line) comes through here, and the view is told. The show's
   // scenes alone set the world's rule behind the panel's back.
   void SetRule(const Rule& rule);
+  // A new world size, with the picture kept in the middle (cut where the
+  // new size is smaller): one edit. The generation counter starts again
+  // only when live cells were cut.
+  void ResizeWorld(int columns, int rows);
 
   // An edit of the world by the user (a file read into a layer, a paste):
   // call BeginEdit before changing the world, so Undo can bring it back,

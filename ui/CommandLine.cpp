@@ -1,11 +1,13 @@
 #include "ui/CommandLine.h"
 
 #include <QCommandLineParser>
+#include <QRegularExpression>
 #include <limits>
 
 #include "ui/FileNames.h"
 
 #include "engine/Identify.h"
+#include "engine/World.h"
 
 namespace life {
 
@@ -31,6 +33,16 @@ std::optional<int> NumberIn(const QString& text, int low, int high) {
   const int value = text.toInt(&ok);
   if (!ok || value < low || value > high) return std::nullopt;
   return value;
+}
+
+// "WxH" (or with a capital X or ×) within the world's size limits, or nothing.
+std::optional<QSize> WorldSize(const QString& text) {
+  const QStringList parts = text.split(QRegularExpression("[xX\u00D7]"));
+  if (parts.size() != 2) return std::nullopt;
+  const std::optional<int> columns = NumberIn(parts[0], 1, kMaxColumns);
+  const std::optional<int> rows = NumberIn(parts[1], 1, kMaxRows);
+  if (!columns || !rows) return std::nullopt;
+  return QSize(*columns, *rows);
 }
 
 // The parser's help names the program as it was started; this names it plainly.
@@ -61,6 +73,10 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   const QCommandLineOption screen("screen", "Fill monitor n, counted from 0 (default: the primary monitor).", "n");
   const QCommandLineOption rule("rule", "Start under this Life-like rule, such as B3678/S34678 (default B3/S23).",
                                 "rule");
+  const QCommandLineOption size(
+      "size",
+      QString("A world of this many columns and rows, each 1 to %1 (default: from the monitor).").arg(kMaxColumns),
+      "WxH");
   const QCommandLineOption nextWhenStill(
       "next-when-still", "With Auto Run, start the next scene as soon as the world has died or repeats itself.");
   const QCommandLineOption identify(
@@ -71,7 +87,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   const QCommandLineOption generations(
       "generations", QString("With --identify: generations to look at (default %1).").arg(kDefaultIdentifyGenerations),
       "n");
-  parser.addOptions({help, version, autoRun, speed, tail, screen, rule, nextWhenStill, identify, generations});
+  parser.addOptions({help, version, autoRun, speed, tail, screen, rule, size, nextWhenStill, identify, generations});
   parser.addPositionalArgument("file", "A world or pattern file to open after start-up.", "[file]");
 
   if (!parser.parse(arguments)) return Mistake(parser.errorText());
@@ -92,6 +108,14 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
       return Mistake(QString("--rule '%1' is not a rule: %2").arg(parser.value(rule), QString::fromStdString(reading.error)));
     }
     options.rule = reading.rule;
+  }
+  if (parser.isSet(size)) {
+    options.size = WorldSize(parser.value(size));
+    if (!options.size) {
+      return Mistake(QString("--size takes columns x rows such as 1024x768, each from 1 to %1, not '%2'")
+                         .arg(kMaxColumns)
+                         .arg(parser.value(size)));
+    }
   }
   struct Ranged {
     const QCommandLineOption& option;

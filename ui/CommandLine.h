@@ -2,6 +2,7 @@
 // The program's command line, read without any Qt application object, so
 // --help and --version work without a display.
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -18,6 +19,7 @@ struct StartOptions {
   std::optional<int> tail;     // the tail slider's start position
   std::optional<int> screen;   // index of the monitor to fill
   std::optional<Rule> rule;    // any Life-like rule to start under
+  std::optional<QSize> size;   // the world's columns and rows instead of the monitor's
   bool nextWhenStill = false;  // the demo moves on when its world stands still
 
   // Work done without a window, printing or writing its answer.

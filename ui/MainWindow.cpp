@@ -5,6 +5,8 @@
 #include <QContextMenuEvent>
 #include <QMessageBox>
 #include <QScreen>
+#include <QtMath>
+#include <algorithm>
 
 #include "ui/Commands.h"
 #include "ui/KeyOverview.h"
@@ -70,6 +72,7 @@ void TForm1::BuildCommands() {
   ShowControls1 = AddCommand(this, "ShowControls1", "Show Controls", {Qt::Key_H}, [this] { ShowControls(true); });
   HideControls1 = AddCommand(this, "HideControls1", "Hide Controls", {Qt::Key_H}, [this] { ShowControls(false); });
   LendToggleKeys();
+  FitImageToWorld();
   connect(p.ButtonRun, &QPushButton::clicked, Run1, &QAction::trigger);
   connect(p.ButtonStep, &QPushButton::clicked, Step1, &QAction::trigger);
   connect(p.ButtonStop, &QPushButton::clicked, Stop1, &QAction::trigger);
@@ -239,6 +242,25 @@ void TForm1::SizeFromMonitor() {
   worldImage_.Resize(world_->Columns, world_->Rows);
 }
 
+// The image holds the cells the panel has room for: the whole world, or
+// its top-left part when the world is larger.
+void TForm1::FitImageToWorld() {
+  const qreal ratio = devicePixelRatioF();
+  const int cell = PaintBox1->CellSize();
+  const auto shown = [cell](int cells, qreal logical) { return std::min(cells, (qCeil(logical) + cell - 1) / cell); };
+  const int columns = shown(world_->Columns, PaintBox1->width() * ratio);
+  const int rows = shown(world_->Rows, PaintBox1->height() * ratio);
+  if (worldImage_.Image().width() == columns && worldImage_.Image().height() == rows) return;
+  worldImage_.Resize(columns, rows);
+  PaintBox1->update();
+}
+
+void TForm1::StartWithWorldSize(int columns, int rows) {
+  simulation_.ResizeWorld(columns, rows);
+  simulation_.Reset(ResetKind::Random);
+  simulation_.ForgetHistory();
+}
+
 void TForm1::closeEvent(QCloseEvent* event) {
   // Ends every run loop and pump; nothing is drawn after this.
   Timer1->stop();
@@ -289,6 +311,7 @@ void TForm1::ShowTailControls(bool visible) {
 // shows its part; the rest of what changed follows at the next present.
 void TForm1::RepaintWorld() {
   if (simulation_.Closed()) return;
+  FitImageToWorld();
   worldImage_.Draw(*world_, world_->CurrentWorld);
   generationPending_ = false;
   QMetaObject::invokeMethod(this, &TForm1::PresentNow, Qt::QueuedConnection);
@@ -296,6 +319,7 @@ void TForm1::RepaintWorld() {
 
 void TForm1::DrawWorld() {
   if (simulation_.Closed()) return;
+  FitImageToWorld();
   worldImage_.Draw(*world_, world_->CurrentWorld);
   generationPending_ = false;
   PresentNow();

@@ -48,6 +48,11 @@ class TForm1 : public QWidget, public SimulationView {
   void OpenBeginningWorld(const QString& path);
   void SaveBeginningWorld(const QString& path);
 
+  // A new world size, the picture kept in the middle (one undoable edit).
+  void ResizeWorld(int columns, int rows) { simulation_.ResizeWorld(columns, rows); }
+  // Start-up at another size than the monitor's: a new random world of it.
+  void StartWithWorldSize(int columns, int rows);
+
   // Makes `rule` the world's rule and shows it on the panel.
   void ChangeRule(const Rule& rule);
   // The pattern commands behind the right-click menu. A pasted or opened
@@ -81,6 +86,7 @@ class TForm1 : public QWidget, public SimulationView {
  private:
   void FormShow();
   void SizeFromMonitor();
+  void FitImageToWorld();
   void BuildCommands();
   void BuildPopupMenu();
   void ShowControls(bool visible);

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QSize>
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +23,15 @@ namespace {
 
 std::vector<std::string_view> RowViews(const Pattern& pattern) {
   return {pattern.Rows.begin(), pattern.Rows.end()};
+}
+
+// The world's size, grown where a pattern does not fit to the pattern's
+// size with a quarter of it to spare on each side, up to the largest size.
+QSize SizeFitting(int width, int height, int columns, int rows) {
+  const auto grown = [](int pattern, int world, int largest) {
+    return pattern <= world ? world : std::min(largest, pattern + 2 * (pattern / 4));
+  };
+  return {grown(width, columns, kMaxColumns), grown(height, rows, kMaxRows)};
 }
 
 }  // namespace
@@ -98,7 +109,8 @@ bool TForm1::OpenedAsPattern(const QString& path) {
                           .arg(QDir::toNativeSeparators(path)));
     return true;
   }
-  const PatternLoad load = PatternFromFileBytes(read.bytes, read.cutShort, path, world_->Columns, world_->Rows);
+  // A pattern larger than the world makes it grow, up to the largest size.
+  const PatternLoad load = PatternFromFileBytes(read.bytes, read.cutShort, path, kMaxColumns, kMaxRows);
   if (!load.pattern) {
     ReportFileProblem(load.problem);
     return true;
@@ -115,6 +127,8 @@ bool TForm1::OpenedAsPattern(const QString& path) {
     }
   }
   const std::vector<std::string_view> rows = RowViews(pattern);
+  const QSize fitting = SizeFitting(pattern.Width, pattern.Height, world_->Columns, world_->Rows);
+  simulation_.ResizeWorld(fitting.width(), fitting.height());
   CentrePattern(*world_, rows);
   simulation_.WorldEdited();
   return true;

@@ -15,8 +15,9 @@
 
 namespace life {
 
-// An RLE file of the largest grid is far smaller; the rest is room for comments.
-inline constexpr qint64 kPatternFileReadLimit = 4 * 1024 * 1024;
+// An RLE file of a random soup on the largest grid takes about 200 MB; the
+// rest is room for comments.
+inline constexpr qint64 kPatternFileReadLimit = qint64{256} * 1024 * 1024;
 
 struct PatternLoad {
   std::optional<Pattern> pattern;  // named after the file when the text gives no name

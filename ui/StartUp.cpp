@@ -37,6 +37,7 @@ void ApplyStartOptions(TForm1& form, const StartOptions& options) {
   ControlPanel& panel = form.Panel();
   // The file first: its cell values count on the tail it was saved with, and
   // a tail change then keeps its live cells.
+  if (options.size) form.StartWithWorldSize(options.size->width(), options.size->height());
   if (!options.file.isEmpty()) form.OpenCurrentWorld(options.file);
   if (options.tail) form.MoveTailSlider(*options.tail);
   if (options.speed) panel.TrackBar1->setValue(*options.speed);

@@ -19,6 +19,7 @@ struct Accepted {
   std::optional<int> speed, tail, screen;
   std::optional<Rule> rule = std::nullopt;
   bool nextWhenStill = false;
+  std::optional<QSize> size = std::nullopt;
 };
 
 TEST(CommandLineTest, AcceptedArgumentsBecomeStartSettings) {
@@ -31,6 +32,9 @@ TEST(CommandLineTest, AcceptedArgumentsBecomeStartSettings) {
            {{"--", "--autorun"}, "--autorun", false, {}, {}, {}},
            {{"--rule", "B3678/S34678"}, "", false, {}, {}, {}, Rule{0b111001000, 0b111011000}},
            {{"--rule=23/36", "--autorun", "--next-when-still"}, "", true, {}, {}, {}, kHighLifeRule, true},
+           {{"--size", "4096x4096"}, "", false, {}, {}, {}, std::nullopt, false, QSize(4096, 4096)},
+           {{"--size=1X1"}, "", false, {}, {}, {}, std::nullopt, false, QSize(1, 1)},
+           {{"--size", "16384\u00D73", "w.txt"}, "w.txt", false, {}, {}, {}, std::nullopt, false, QSize(16384, 3)},
        }) {
     const CommandLine result = ParseCommandLine(QStringList{"lifeviewer"} + c.arguments);
     const std::string label = c.arguments.join(' ').toStdString();
@@ -42,6 +46,7 @@ TEST(CommandLineTest, AcceptedArgumentsBecomeStartSettings) {
     EXPECT_EQ(result.options.screen, c.screen) << label;
     EXPECT_EQ(result.options.rule, c.rule) << label;
     EXPECT_EQ(result.options.nextWhenStill, c.nextWhenStill) << label;
+    EXPECT_EQ(result.options.size, c.size) << label;
   }
 }
 
@@ -68,6 +73,12 @@ TEST(CommandLineTest, HelpVersionAndMistakesEndWithAMessageAndStatus) {
            {{"one.txt", "two.txt"}, 2, "only one file"},
            {{"--rule", "B9/S23"}, 2, "--rule 'B9/S23' is not a rule: '9' at position 2"},
            {{"--rule"}, 2, "Missing value after '--rule'"},
+           {{"--help"}, 0, "--size <WxH>"},
+           {{"--size", "0x10"}, 2, "--size takes columns x rows such as 1024x768, each from 1 to 16384, not '0x10'"},
+           {{"--size", "16385x2"}, 2, "not '16385x2'"},
+           {{"--size", "100"}, 2, "not '100'"},
+           {{"--size", "10x10x10"}, 2, "not '10x10x10'"},
+           {{"--size", "-5x5"}, 2, "not '-5x5'"},
        }) {
     const CommandLine result = ParseCommandLine(QStringList{"lifeviewer"} + c.arguments);
     const std::string label = c.arguments.join(' ').toStdString();

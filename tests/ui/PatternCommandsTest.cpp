@@ -258,6 +258,54 @@ TEST_F(PatternCommandsTest, OpenPatternToPlaceNamesTheEntryAfterThePatternOrTheF
 }
 
 // Bad input: a message that says what is wrong, and nothing changes.
+// A pattern larger than the world makes it grow where it does not fit, to
+// the pattern's size and a quarter of it on each side; Undo takes back the
+// size with the cells.
+TEST_F(PatternCommandsTest, OpenedPatternLargerThanTheWorldGrowsIt) {
+  const int columns = world().Columns;
+  const int rows = world().Rows;
+  const struct {
+    const char* label;
+    std::string text;
+    int width, height;  // of the pattern
+    int columnsAfter, rowsAfter;
+  } cases[] = {
+      {"wider", "x = 300, y = 2\n300o$299bo!", 300, 2, 450, rows},
+      {"taller, by an odd count", "#Life 1.06\n0 0\n0 400\n", 1, 401, columns, 601},
+      {"both ways", "x = 501, y = 403\no$401$500bo!", 501, 403, 751, 603},
+      {"up to the largest size", "#Life 1.06\n0 0\n0 16000\n", 1, 16001, columns, kMaxRows},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    Click(panel().ButtonRandom);
+    const auto before = Cells(world(), world().CurrentWorld);
+
+    form.OpenCurrentWorld(Write("large.rle", c.text));
+    EXPECT_EQ(ProblemText(), "");
+    ASSERT_EQ(world().Columns, c.columnsAfter);
+    ASSERT_EQ(world().Rows, c.rowsAfter);
+    const int left = (c.columnsAfter - c.width) / 2;
+    const int top = (c.rowsAfter - c.height) / 2;
+    const int alive = world().AliveValue();
+    EXPECT_EQ(world().CurrentWorld[left][top], alive);
+    EXPECT_EQ(world().CurrentWorld[left + c.width - 1][top + c.height - 1], alive);
+    if (left > 0) {
+      EXPECT_EQ(world().CurrentWorld[left - 1][top], 0);
+    }
+    EXPECT_EQ(panel().EditPop->text().toInt(), world().CountLiveCells());
+    // The panel shows as much of the world as it has room for.
+    const QWidget* box = form.findChild<QWidget*>("PaintBox1");
+    const auto shown = [&](int cells, int pixels) { return std::min(cells, (pixels + form.CellSize() - 1) / form.CellSize()); };
+    EXPECT_EQ(form.Image().Image().width(), shown(world().Columns, box->width()));
+    EXPECT_EQ(form.Image().Image().height(), shown(world().Rows, box->height()));
+
+    MenuItem("Undo1")->trigger();
+    EXPECT_EQ(world().Columns, columns);
+    EXPECT_EQ(world().Rows, rows);
+    EXPECT_EQ(Cells(world(), world().CurrentWorld), before);
+  }
+}
+
 TEST_F(PatternCommandsTest, BadPatternsAreReportedAndChangeNothing) {
   const std::string grid = std::to_string(world().Columns) + " \u00D7 " + std::to_string(world().Rows);
   const struct {
@@ -272,8 +320,8 @@ TEST_F(PatternCommandsTest, BadPatternsAreReportedAndChangeNothing) {
       {"larger than the grid pasted", "x = 500, y = 1\n500o!", true,
        "the pattern is 500 \u00D7 1 cells; the grid is " + grid},
       {"overflowing count opened", "x = 1, y = 1\n99999999999o!", false, "line 2, column 10: the run count is too large"},
-      {"larger than the grid opened", "#Life 1.06\n0 0\n0 400\n", false,
-       "the pattern is 1 \u00D7 401 cells; the grid is " + grid},
+      {"larger than the largest grid opened", "#Life 1.06\n0 0\n0 16384\n", false,
+       "the pattern is 1 \u00D7 16385 cells; the grid is 16384 \u00D7 16384"},
       {"neither world nor pattern opened", "Hello there!", false, "holds neither world values nor a pattern"},
   };
   Paste(kGun);  // an earlier paste stays in place
