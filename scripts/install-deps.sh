@@ -7,6 +7,7 @@ packages=(
   g++ make cmake ninja-build pkg-config
   qt6-base-dev libgl-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils
+  dpkg-dev lintian   # the package test builds the .deb and checks it
   clang libclang-rt-14-dev
 )
 [ "${1:-}" = "bench" ] && packages+=(xvfb xauth)

@@ -63,7 +63,8 @@ QStringList CommandLineArguments(int argc, const char* const* argv) {
 CommandLine ParseCommandLine(const QStringList& arguments) {
   QCommandLineParser parser;
   parser.setApplicationDescription(
-      "A full-screen viewer for Conway's Life and HighLife with a fading rainbow tail.\n"
+      "A full-screen viewer for Conway's Life, HighLife or any other Life-like rule,\n"
+      "with a fading rainbow tail.\n"
       "Press F1 in the window for its keys; Esc or Ctrl+Q quits.");
   const QCommandLineOption help({"h", "help"}, "Show this help and exit.");
   const QCommandLineOption version("version", "Show the version and exit.");

@@ -1,4 +1,4 @@
-// Life Viewer: a full-screen viewer for Conway's Life and HighLife.
+// Life Viewer: a full-screen viewer for Life-like cellular automata.
 #include <QApplication>
 #include <QMessageBox>
 #include <QStyleFactory>
