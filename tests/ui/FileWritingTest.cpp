@@ -54,8 +54,8 @@ QStringList Entries(const QString& folder) {
 
 // A two-cell world and the text it saves as.
 std::unique_ptr<Layer> SmallWorld() {
-  auto layer = std::make_unique<Layer>();
-  for (auto& column : *layer) column.fill(3);
+  auto layer = std::make_unique<Layer>(1, 2);
+  layer->Fill(3);
   return layer;
 }
 const QByteArray kSmallWorldText = "3 3 \r\n";
