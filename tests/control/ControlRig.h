@@ -17,6 +17,7 @@
 #include "control/SimulationView.h"
 #include "engine/RandomSource.h"
 #include "engine/World.h"
+#include "tests/control/RunWatchdog.h"
 
 namespace life::controltest {
 
@@ -179,6 +180,8 @@ struct Rig {
   // The show's clock, in milliseconds; tests move it.
   std::int64_t now = 0;
   AutoRun autoRun{simulation, [this] { return now; }};
+  // A run nothing ends fails the test within seconds instead of hanging it.
+  RunWatchdog watchdog{simulation};
 };
 
 }  // namespace life::controltest

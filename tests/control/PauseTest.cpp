@@ -22,7 +22,7 @@ TEST(PauseTest, SpeedSettingIsThePauseInMillisecondsAndZeroOnlyYields) {
     SCOPED_TRACE(c.speed);
     Rig rig;
     RecordingSleeper sleeper;
-    rig.simulation.UseSleeper(sleeper);
+    rig.watchdog.PassPausesTo(sleeper);
     rig.simulation.Reset(ResetKind::Random);
     rig.simulation.SetSpeed(c.speed);
     rig.simulation.Step();
@@ -33,7 +33,7 @@ TEST(PauseTest, SpeedSettingIsThePauseInMillisecondsAndZeroOnlyYields) {
 TEST(PauseTest, ARunPausesOnceAfterEveryGenerationAtTheSpeedThenSet) {
   Rig rig;
   RecordingSleeper sleeper;
-  rig.simulation.UseSleeper(sleeper);
+  rig.watchdog.PassPausesTo(sleeper);
   rig.simulation.Reset(ResetKind::Random);
   EXPECT_EQ(rig.simulation.StepDelay(), 0) << "a new simulation runs at full speed";
   rig.view.OnPump = [&] {

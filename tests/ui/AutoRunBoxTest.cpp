@@ -39,27 +39,19 @@ TEST_F(AutoRunBoxTest, BoxStartsTimer1At10MsAndUntickingStopsItButNotTheScene) {
   int iterationsAtUntick = -1;
   bool stillRunningLater = false;
   ::testing::AssertionResult sceneOnScreen = ::testing::AssertionFailure() << "no scene ran";
-  std::function<void()> poll = [&] {
-    // From the second generation on, each one is presented before the next pump.
-    if (!form.GetSimulation().Running() || (iterationsAtUntick < 0 && world().Iterations < 2)) {
-      After(1, poll);
-      return;
-    }
-    if (iterationsAtUntick < 0) {
-      intervalOfScene = timer->interval();
-      sceneOnScreen = ScreenShowsWorld(form);
-      Click(box);
-      timerStoppedByUntick = !timer->isActive();
-      iterationsAtUntick = world().Iterations;
-      After(1, poll);
-    } else if (world().Iterations < iterationsAtUntick + 3) {
-      After(1, poll);
-    } else {
+  watchdog.Expect("ButtonStop");
+  // From the second generation on, each one is presented before the next pump.
+  When([&] { return form.GetSimulation().Running() && world().Iterations >= 2; }, [&] {
+    intervalOfScene = timer->interval();
+    sceneOnScreen = ScreenShowsWorld(form);
+    Click(box);
+    timerStoppedByUntick = !timer->isActive();
+    iterationsAtUntick = world().Iterations;
+    When([&] { return world().Iterations >= iterationsAtUntick + 3; }, [&] {
       stillRunningLater = form.GetSimulation().Running();
       Click(panel().ButtonStop);
-    }
-  };
-  After(1, poll);
+    });
+  });
   ASSERT_TRUE(QTest::qWaitFor([&] { return iterationsAtUntick >= 0 && !form.GetSimulation().Running(); }, 20000));
 
   EXPECT_GE(intervalOfScene, 2000) << "a scene sets Timer1's next interval";

@@ -17,6 +17,7 @@
 #include "tests/ui/LayerCells.h"
 #include "tests/ui/ScreenCells.h"
 #include "tests/ui/ShownWindow.h"
+#include "tests/ui/WhenHolds.h"
 
 namespace life {
 namespace {
@@ -51,7 +52,7 @@ class ControlWiringTest : public ShownWindow, public ::testing::WithParamInterfa
  public:
   void SetUp() override {
     ShownWindow::SetUp();
-    form.GetSimulation().UseSleeper(sleeper);
+    watchdog.PassPausesTo(sleeper);
     Click(panel().ButtonStep);
     Click(panel().ButtonStep);
     sleeper.Pauses.clear();
@@ -75,63 +76,54 @@ class ControlWiringTest : public ShownWindow, public ::testing::WithParamInterfa
   // `start` must enter the run loop; from inside it, once two generations
   // have passed, the run is ended by the simulation itself (not a control).
   void RunThenEnd(const std::function<void()>& start) {
+    watchdog.Expect("the test's own Stop, two generations in");
     const int target = world().Iterations + 2;
-    std::function<void()> poll = [&, target] {
-      if (world().Iterations < target) {
-        After(1, poll);
-        return;
-      }
+    QObject scope;  // ends the wait if no loop ran
+    WhenHolds(&scope, [this, target] { return world().Iterations >= target; }, [this] {
       sawRunning = form.GetSimulation().Running();
       tailHiddenWhileRunning = !panel().TrackBarTail->isVisible();
       form.GetSimulation().Stop();
-    };
-    After(1, poll);
+    });
     start();
-    QTest::qWait(5);  // lets a poll that found no loop run out
   }
 
   // Starts a run with the simulation itself and, two generations in, does
-  // `action` from inside the loop; ends the run itself if `action` did not.
+  // `action` from inside the loop; ends the run itself if `action` had not
+  // after five more.
   void InsideARun(const std::function<void()>& action) {
     const int target = world().Iterations + 2;
-    int fallbackAt = -1;
-    std::function<void()> poll = [&, target] {
-      if (world().Iterations < target) {
-        After(1, poll);
-      } else if (iterationsAtAction < 0) {
-        iterationsAtAction = world().Iterations;
-        action();
-        fallbackAt = world().Iterations + 5;
-        After(1, poll);
-      } else if (world().Iterations >= fallbackAt) {
+    QObject scope;
+    WhenHolds(&scope, [this, target] { return world().Iterations >= target; }, [this, &scope, action] {
+      iterationsAtAction = world().Iterations;
+      action();
+      const int fallbackAt = world().Iterations + 5;
+      WhenHolds(&scope, [this, fallbackAt] { return world().Iterations >= fallbackAt; }, [this] {
         loopOutlivedAction = true;
         form.GetSimulation().Stop();
-      } else {
-        After(1, poll);
-      }
-    };
-    After(1, poll);
+      });
+    });
     form.GetSimulation().Run();
   }
 
   // Accepts the file dialog the button opens with `path`, however the window shows it.
   void ChooseFile(QPushButton* button, const QString& path) {
-    bool chosen = false;
-    std::function<void()> answer = [&] {
+    auto shownDialog = [this]() -> QFileDialog* {
       for (QFileDialog* dialog : form.findChildren<QFileDialog*>()) {
-        if (!dialog->isVisible()) continue;
-        dialog->selectFile(path);
-        QMetaObject::invokeMethod(dialog, "accept");
-        chosen = true;
-        return;
+        if (dialog->isVisible()) return dialog;
       }
-      After(5, answer);
+      return nullptr;
     };
-    After(5, answer);
+    bool chosen = false;
+    QObject scope;
+    WhenHolds(&scope, [&] { return shownDialog() != nullptr; }, [&] {
+      QFileDialog* dialog = shownDialog();
+      dialog->selectFile(path);
+      QMetaObject::invokeMethod(dialog, "accept");
+      chosen = true;
+    });
     Click(button);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return chosen; }, 5000)) << "no file dialog after a click on "
-                                                                 << button->objectName().toStdString();
-    QTest::qWait(5);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return chosen; }, 20000))
+        << "no file dialog after a click on " << button->objectName().toStdString();
   }
 
   RecordingSleeper sleeper;
@@ -320,6 +312,7 @@ const std::vector<WiringRow>& Rows() {
 TEST_P(ControlWiringTest, DoesItsCommand) {
   const WiringRow& row = GetParam();
   SCOPED_TRACE(row.control);
+  watchdog.Expect(row.control);
   const Observed before = Observe();
   ASSERT_NE(before.current, before.beginning) << "set-up: the world moved on from the initial world";
   row.operate(*this);

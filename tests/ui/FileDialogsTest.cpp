@@ -26,6 +26,7 @@
 #include "tests/ui/LayerCells.h"
 #include "tests/ui/ScreenCells.h"
 #include "tests/ui/ShownWindow.h"
+#include "tests/ui/WhenHolds.h"
 #include "ui/WorldFileIo.h"
 
 namespace life {
@@ -328,20 +329,17 @@ TEST_F(FileDialogsTest, ACommandAcceptedWhileAnAutoRunLoopRunsIsDoneAtOnce) {
     ASSERT_FALSE(form.GetSimulation().Running());
 
     bool accepted = false;
-    std::function<void()> poll = [&] {
-      if (!form.GetSimulation().Running()) {
-        After(1, poll);
-        return;
-      }
+    watchdog.Expect("ButtonStop");
+    QObject scope;  // ends the wait if no loop started
+    WhenHolds(&scope, [this] { return form.GetSimulation().Running(); }, [&] {
       Choose(c.dialog(), path);
       accepted = true;
       c.doneAtOnce(path);
       Click(panel().CheckBoxAutoRun);
       Click(panel().ButtonStop);
-    };
-    After(1, poll);
-    for (int wait = 0; wait < 500 && !accepted; ++wait) QTest::qWait(10);
-    ASSERT_TRUE(accepted) << "no auto-run loop started while the dialog was open";
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return accepted; }, 20000))
+        << "no auto-run loop started while the dialog was open";
     EXPECT_FALSE(c.dialog()->isVisible());
     EXPECT_FALSE(Timer()->isActive());
   }
@@ -381,19 +379,15 @@ TEST_F(FileDialogsTest, CloseRightAfterASaveAcceptedInARunLoopKeepsTheFile) {
   ASSERT_NE(SaveDialog(), nullptr);
   std::vector<std::int32_t> savedWorld;
   bool closed = false;
-  std::function<void()> poll = [&] {
-    if (!form.GetSimulation().Running()) {
-      After(1, poll);
-      return;
-    }
+  watchdog.Expect("ButtonClose");
+  QObject scope;  // ends the wait if no loop started
+  WhenHolds(&scope, [this] { return form.GetSimulation().Running(); }, [&] {
     Choose(SaveDialog(), Path("kept.txt"));
     savedWorld = Cells(world(), world().CurrentWorld);
     Click(panel().ButtonClose);
     closed = true;
-  };
-  After(1, poll);
-  for (int wait = 0; wait < 500 && !closed; ++wait) QTest::qWait(10);
-  ASSERT_TRUE(closed);
+  });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return closed; }, 20000)) << "no auto-run loop started while the dialog was open";
   EXPECT_FALSE(form.isVisible());
   ASSERT_TRUE(QFile::exists(Path("kept.txt")));
   EXPECT_EQ(FileCells(Path("kept.txt")), savedWorld);

@@ -5,12 +5,13 @@
 #include <QAction>
 #include <QMenu>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "engine/Creatures.h"
+#include "tests/control/RunWatchdog.h"
 #include "tests/ui/LayerCells.h"
 #include "tests/ui/ScreenCells.h"
+#include "tests/ui/WhenHolds.h"
 #include "ui/MainWindow.h"
 
 namespace life {
@@ -41,6 +42,7 @@ class MainWindowHistoryTest : public ::testing::Test {
   }
 
   TForm1 form;
+  RunWatchdog watchdog{form.GetSimulation()};
 };
 
 TEST_F(MainWindowHistoryTest, UndoAndRedoOfAPlacementReachTheScreen) {
@@ -136,7 +138,8 @@ TEST_F(MainWindowHistoryTest, UndoRestoresTheTailSliderAndTheRuleChooser) {
 TEST_F(MainWindowHistoryTest, UndoDuringARunStopsItAndShowsTheWorldBefore) {
   panel().ComboBoxCreature->setCurrentIndex(kCrossedLines);
   ClickCellFromCorner(10, 10);
-  QTimer::singleShot(30, &form, [this] { Item("Undo1")->trigger(); });
+  watchdog.Expect("Undo1");
+  WhenHolds(&form, [this] { return form.GetSimulation().Running(); }, [this] { Item("Undo1")->trigger(); });
   panel().ButtonRun->click();  // returns when the loop has stopped
   EXPECT_FALSE(form.GetSimulation().Running());
   EXPECT_TRUE(panel().TrackBarTail->isVisible());

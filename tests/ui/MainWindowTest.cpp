@@ -132,6 +132,7 @@ TEST_F(MainWindowTest, RunStopRunKeepsTheFirstInitialWorld) {
   });
   watch.start(1);
   // Stopped once the watch has looked at least once, however slow the machine.
+  watchdog.Expect("ButtonStop");
   When([&] { return world().Iterations >= 5 && looks > 0; },
        [&] {
          lookAtTheTail();
@@ -153,6 +154,7 @@ TEST_F(MainWindowTest, RunStopRunKeepsTheFirstInitialWorld) {
 
 TEST_F(MainWindowTest, StepWhileRunningDoesOneGenerationAndEndsTheLoop) {
   int afterStep = -1;
+  watchdog.Expect("Step");
   When([&] { return form.GetSimulation().Running(); }, [&] {
     const int before = world().Iterations;
     panel().ButtonStep->click();
@@ -168,6 +170,7 @@ TEST_F(MainWindowTest, StepWhileRunningDoesOneGenerationAndEndsTheLoop) {
 TEST_F(MainWindowTest, RuleSwitchDuringARunTakesEffectWithoutStopping) {
   bool stillRunning = false;
   int atSwitch = -1;
+  watchdog.Expect("ButtonStop");
   When([&] { return form.GetSimulation().Running(); }, [&] {
     QTest::mouseClick(panel().RadioHighLife, Qt::LeftButton);
     atSwitch = world().Iterations;
@@ -256,6 +259,7 @@ TEST_F(MainWindowTest, HideAndShowControlsKeepTheWorld) {
 
 TEST_F(MainWindowTest, CloseDuringARunEndsTheLoopAndDrawsNothingAfterwards) {
   int iterationsAtClose = -1;
+  watchdog.Expect("Close");
   When([&] { return form.GetSimulation().Running(); }, [&] {
     panel().ButtonClose->click();
     iterationsAtClose = world().Iterations;
@@ -282,6 +286,7 @@ TEST_F(MainWindowTest, MenuRunAndStopDriveTheSameLoop) {
   int afterSecondRun = -1;
   bool runningAfterSecondRun = false;
   int atStop = -1;
+  watchdog.Expect("Stop1");
   When([&] { return form.GetSimulation().Running(); }, [&] {
     beforeSecondRun = world().Iterations;
     MenuItem("Run1")->trigger();

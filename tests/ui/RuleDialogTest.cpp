@@ -14,6 +14,7 @@
 #include "engine/Rule.h"
 #include "tests/ui/ScreenCells.h"
 #include "tests/ui/ShownWindow.h"
+#include "tests/ui/WhenHolds.h"
 #include "ui/RuleDialog.h"
 
 namespace life {
@@ -62,12 +63,12 @@ class RuleDialogTest : public ShownWindow {
   void TickAutoRun(bool highLifeScene) {
     form.GetSimulation().Random().Seed(SeedForScene(highLifeScene));
     bool ran = false;
-    std::function<void()> stopOnceRunning = [&] {
-      if (!form.GetSimulation().Running()) return After(1, stopOnceRunning);
+    watchdog.Expect("ButtonStop");
+    QObject scope;  // ends the wait if the tick ran nothing
+    WhenHolds(&scope, [this] { return form.GetSimulation().Running(); }, [&] {
       ran = true;
       Click(panel().ButtonStop);
-    };
-    After(1, stopOnceRunning);
+    });
     form.GetAutoRun().Tick();
     EXPECT_TRUE(ran);
     EXPECT_EQ(world().ConwayRules, !highLifeScene);

@@ -1,6 +1,7 @@
 #pragma once
 // A fixture with the real window shown under the offscreen platform, and the
-// ways a user drives it: clicks, menu entries and runs stopped from inside.
+// ways a user drives it: clicks, menu entries and runs stopped from inside,
+// each run watched so that one nothing ends fails the test instead of hanging.
 
 #include <QAction>
 #include <QTest>
@@ -8,6 +9,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "tests/control/RunWatchdog.h"
+#include "tests/ui/WhenHolds.h"
 #include "ui/MainWindow.h"
 
 namespace life {
@@ -22,21 +25,15 @@ class ShownWindow : public ::testing::Test {
   // Runs `action` from the event pump `milliseconds` from now (inside a run loop if one is active).
   void After(int milliseconds, std::function<void()> action) { QTimer::singleShot(milliseconds, &form, action); }
 
-  // Runs `action` from the event pump once `condition` holds, however long
-  // that takes on a busy machine: it is looked at every millisecond.
+  // Runs `action` from the event pump once `condition` holds, however long that takes.
   void When(std::function<bool()> condition, std::function<void()> action) {
-    After(1, [this, condition = std::move(condition), action = std::move(action)]() mutable {
-      if (condition()) {
-        action();
-      } else {
-        When(std::move(condition), std::move(action));
-      }
-    });
+    WhenHolds(&form, std::move(condition), std::move(action));
   }
 
   // Presses Run and, from inside its loop once `generations` more have passed,
   // calls `whileRunning` and then presses Stop.
   void RunFor(int generations, std::function<void()> whileRunning = [] {}) {
+    watchdog.Expect("Stop");
     const int target = world().Iterations + generations;
     When([this, target] { return world().Iterations >= target; },
          [this, whileRunning] {
@@ -61,6 +58,7 @@ class ShownWindow : public ::testing::Test {
   QTimer* Timer() { return form.findChild<QTimer*>("Timer1"); }
 
   TForm1 form;
+  RunWatchdog watchdog{form.GetSimulation()};
 };
 
 }  // namespace life

@@ -16,7 +16,7 @@ class SpeedSliderTest : public ShownWindow {
  protected:
   void SetUp() override {
     ShownWindow::SetUp();
-    form.GetSimulation().UseSleeper(sleeper);
+    watchdog.PassPausesTo(sleeper);
   }
   RecordingSleeper sleeper;
 };
@@ -52,20 +52,14 @@ TEST_F(SpeedSliderTest, SliderPositionIsThePauseAfterEachGeneration) {
 TEST_F(SpeedSliderTest, AMoveDuringARunPacesTheFollowingGenerations) {
   std::vector<std::string> pausesBeforeMove;
   int movedAt = -1;
-  std::function<void()> poll = [&] {
-    if (movedAt < 0 && world().Iterations >= 2) {
-      pausesBeforeMove = sleeper.Pauses;
-      for (int i = 0; i < 3; ++i) QTest::keyClick(panel().TrackBar1, Qt::Key_PageUp);
-      sleeper.Pauses.clear();
-      movedAt = world().Iterations;
-    }
-    if (movedAt >= 0 && world().Iterations >= movedAt + 2) {
-      Click(panel().ButtonStop);
-    } else {
-      After(0, poll);
-    }
-  };
-  After(0, poll);
+  watchdog.Expect("ButtonStop");
+  When([&] { return world().Iterations >= 2; }, [&] {
+    pausesBeforeMove = sleeper.Pauses;
+    for (int i = 0; i < 3; ++i) QTest::keyClick(panel().TrackBar1, Qt::Key_PageUp);
+    sleeper.Pauses.clear();
+    movedAt = world().Iterations;
+    When([&] { return world().Iterations >= movedAt + 2; }, [&] { Click(panel().ButtonStop); });
+  });
   Click(panel().ButtonRun);
   ASSERT_GE(pausesBeforeMove.size(), 2u);
   for (const std::string& pause : pausesBeforeMove) EXPECT_EQ(pause, "yield");

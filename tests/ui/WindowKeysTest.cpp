@@ -15,7 +15,9 @@
 #include <vector>
 
 #include "engine/Creatures.h"
+#include "tests/control/RunWatchdog.h"
 #include "tests/ui/LayerCells.h"
+#include "tests/ui/WhenHolds.h"
 #include "ui/Commands.h"
 #include "ui/MainWindow.h"
 
@@ -61,6 +63,7 @@ class KeyRig {
   QAction* Command(const char* name) { return form.findChild<QAction*>(name); }
 
   TForm1 form;
+  RunWatchdog watchdog{form.GetSimulation()};
 
  private:
   void PollForFileDialog() {
@@ -116,8 +119,8 @@ std::vector<KeyCase> KeyCases() {
   }
   cases.push_back({"SpaceRunsAndSpaceStops", Qt::Key_Space,
                    [](KeyRig& rig) {
-                     rig.After(30, [&rig] {
-                       EXPECT_TRUE(rig.form.GetSimulation().Running());
+                     rig.watchdog.Expect("Space pressed during the run");
+                     WhenHolds(&rig.form, [&rig] { return rig.form.GetSimulation().Running(); }, [&rig] {
                        // While running the key sits on Stop, and the menu shows it there.
                        EXPECT_TRUE(rig.Command("Run1")->shortcuts().isEmpty());
                        EXPECT_EQ(rig.Command("Stop1")->shortcut(), QKeySequence(Qt::Key_Space));
@@ -314,7 +317,8 @@ TEST(WindowFocusTest, SpaceAfterDeadAndPlacedGlidersRunsThemInsteadOfClearingThe
   const int side = rig.form.CellSize();
   for (int x : {20, 40, 60}) QTest::mouseClick(rig.form.windowHandle(), Qt::LeftButton, {}, QPoint(x * side, 60 * side));
   ASSERT_EQ(rig.world().CountLiveCells(), 15);
-  rig.After(30, [&rig] { rig.Press(Qt::Key_Space); });
+  rig.watchdog.Expect("Space pressed during the run");
+  WhenHolds(&rig.form, [&rig] { return rig.form.GetSimulation().Running(); }, [&rig] { rig.Press(Qt::Key_Space); });
   rig.Press(Qt::Key_Space);
   EXPECT_GT(rig.world().Iterations, 0);
   EXPECT_EQ(rig.world().CountLiveCells(), 15);
