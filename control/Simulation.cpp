@@ -202,6 +202,7 @@ void Simulation::StepOnce() {
 void Simulation::RunLoop() {
   if (loopActive_ || closed_) return;
   loopActive_ = true;
+  ++runsBegun_;
   CaptureInitialWorldAtStart(world_);
   while (!stopRequested_ && !closed_) {
     StepOnce();

@@ -94,6 +94,8 @@ class Simulation {
   bool StopRequested() const { return stopRequested_; }
   void RequestStop() { stopRequested_ = true; }
   bool Running() const { return loopActive_; }
+  // Run loops entered so far: tells one run from the next.
+  int RunsBegun() const { return runsBegun_; }
   bool Closed() const { return closed_; }
   int StepDelay() const { return stepDelay_; }
   // Spends the pauses with `sleeper` instead of the thread's own sleep.
@@ -115,6 +117,7 @@ class Simulation {
   RandomSource& random_;
   bool stopRequested_ = false;
   bool loopActive_ = false;
+  int runsBegun_ = 0;
   bool closed_ = false;
   int stepDelay_ = 0;
   DotStroke stroke_;

@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <optional>
 #include <string>
 #include <utility>
 
@@ -48,14 +47,14 @@ class RunWatchdog : public Sleeper {
 
  private:
   void Check() {
-    if (!simulation_.Running()) {
-      runStart_.reset();
-      failed_ = false;
-      return;
-    }
+    if (!simulation_.Running()) return;
     const Clock::time_point now = Clock::now();
-    if (!runStart_) runStart_ = now;
-    const Clock::duration ran = now - *runStart_;
+    if (simulation_.RunsBegun() != run_) {
+      run_ = simulation_.RunsBegun();
+      runStart_ = now;
+      failed_ = false;
+    }
+    const Clock::duration ran = now - runStart_;
     if (!failed_ && ran >= limit_) {
       failed_ = true;
       ADD_FAILURE() << "the run was still going " << std::chrono::duration<double>(ran).count()
@@ -72,7 +71,8 @@ class RunWatchdog : public Sleeper {
   ThreadSleeper threadSleeper_;
   Sleeper* pause_ = &threadSleeper_;
   std::string command_ = "the test's own Stop";
-  std::optional<Clock::time_point> runStart_;
+  int run_ = 0;  // the run being timed, by its number
+  Clock::time_point runStart_;
   bool failed_ = false;
 };
 

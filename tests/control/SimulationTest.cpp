@@ -80,6 +80,7 @@ TEST(StepTest, StepWhileRunningDoesOneGenerationAndTheLoopEndsAtItsNextCycle) {
   rig.view.OnPump = [&] {
     if (rig.view.Pumps == 2) rig.view.Events.push_back([&] { rig.simulation.Step(); });
   };
+  rig.watchdog.Expect("Step");
   rig.simulation.Run();
 
   // Two generations of the loop and the Step's own; no pump after the Step.
@@ -163,6 +164,7 @@ TEST(RunLoopTest, TailChangeFromThePumpStopsTheLoop) {
       rig.view.UserMovesTailSlider(20);
     }
   };
+  rig.watchdog.Expect("the tail change");
   rig.simulation.Run();
 
   EXPECT_EQ(rig.view.Pumps, 2);
@@ -339,6 +341,7 @@ TEST(CloseTest, CloseEndsTheLoopAndEveryPumpAndNothingIsDrawnAfterwards) {
       if (rig.view.Pumps == 1 && c.placeFromPump1) rig.simulation.Place(7, 7, kRabbits);
     };
     if (c.run) {
+      rig.watchdog.Expect("Close");
       rig.simulation.Run();
     } else {
       rig.simulation.Place(7, 7, kRabbits);

@@ -102,6 +102,7 @@ TEST(StepBackTest, DuringARunItStopsTheRunFirst) {
     recorded.push_back(StateOf(*rig.world));
     if (rig.world->Iterations == 40) rig.simulation.StepBack();
   };
+  rig.watchdog.Expect("Step Back");
   rig.simulation.Run();
   EXPECT_FALSE(rig.simulation.Running());
   ExpectSameState(StateOf(*rig.world), recorded[39]);

@@ -163,6 +163,7 @@ TEST(UndoTest, UndoDuringARunStopsItFirst) {
   rig.view.OnPump = [&] {
     if (rig.view.LoopPump && rig.world->Iterations == 30) rig.simulation.Undo();
   };
+  rig.watchdog.Expect("Undo");
   rig.simulation.Run();
 
   // The loop ended without another generation after the restored world.

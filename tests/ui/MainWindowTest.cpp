@@ -6,10 +6,16 @@
 #include <QPainter>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <QTimer>
+#include <cstdint>
+#include <functional>
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
+#include "control/AutoRun.h"
 #include "engine/Creatures.h"
+#include "engine/RandomSource.h"
 #include "tests/ui/LayerCells.h"
 #include "tests/ui/ScreenCells.h"
 #include "tests/ui/ShownWindow.h"
@@ -184,6 +190,48 @@ TEST_F(MainWindowTest, RuleSwitchDuringARunTakesEffectWithoutStopping) {
   EXPECT_FALSE(world().ConwayRules);
   QTest::mouseClick(panel().RadioConway, Qt::LeftButton);
   EXPECT_TRUE(world().ConwayRules);
+}
+
+// A seed whose auto-run scene draws a tail length that can move both ways.
+std::uint32_t SeedForAMiddleTail() {
+  for (std::uint32_t seed = 1;; ++seed) {
+    RandomSource random;
+    random.Seed(seed);
+    const int tail = kAutoRunTailChoices[random.RandomBelow(static_cast<int>(kAutoRunTailChoices.size()))];
+    if (tail > 10 && tail < 90) return seed;
+  }
+}
+
+// During an auto-run scene the tail slider stays in reach; moving it, by
+// key or on the slider, ends the scene's run after the generation in progress.
+TEST_F(MainWindowTest, TailChangeDuringASceneEndsItsRun) {
+  struct Case {
+    const char* way;
+    std::function<void()> change;
+    int step;
+  };
+  const std::vector<Case> cases = {
+      {"ShorterTail1", [&] { MenuItem("ShorterTail1")->trigger(); }, -1},
+      {"LongerTail1", [&] { MenuItem("LongerTail1")->trigger(); }, 1},
+      {"PageDown on TrackBarTail", [&] { QTest::keyClick(panel().TrackBarTail, Qt::Key_PageDown); }, -10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.way);
+    form.GetSimulation().Random().Seed(SeedForAMiddleTail());
+    int atChange = -1;
+    int tailOfScene = -1;
+    watchdog.Expect(std::string("the tail change by ") + c.way);
+    When([&] { return form.GetSimulation().Running() && world().Iterations >= 2; }, [&] {
+      tailOfScene = world().TailLength;
+      c.change();
+      atChange = world().Iterations;
+    });
+    form.GetAutoRun().Tick();  // Timer1's handler: builds a scene and runs it
+    EXPECT_FALSE(form.GetSimulation().Running());
+    EXPECT_EQ(world().Iterations, atChange) << "a generation ran after the tail change";
+    EXPECT_EQ(world().TailLength, tailOfScene + c.step);
+    EXPECT_EQ(panel().TrackBarTail->value(), world().TailLength);
+  }
 }
 
 TEST_F(MainWindowTest, ClickOnTheTailSliderThatLeavesItInPlaceStillClearsFadingCells) {
