@@ -108,6 +108,40 @@ TEST(StepBackTest, DuringARunItStopsTheRunFirst) {
   ExpectSameState(StateOf(*rig.world), recorded[39]);
 }
 
+// Cells drawn with Dot during a run are part of the press's edit: stepping
+// back afterwards goes through the generations run since the drawing, each
+// exactly as it was, and never to a world without the line.
+TEST(StepBackTest, AfterDrawingDuringARunReachesBackOnlyToTheDrawing) {
+  Rig rig;
+  ShrinkGrid(rig);
+  rig.simulation.Reset(ResetKind::Dead);
+  int pump = 0;
+  std::vector<WorldState> sinceDrawing;  // after the drawing, then after each generation
+  rig.view.OnPump = [&] {
+    if (!rig.view.LoopPump) return;
+    ++pump;
+    if (pump == 1) rig.simulation.Press(2, 12, kDot);
+    if (pump == 4) {
+      rig.simulation.DragTo(20, 12);
+      rig.simulation.Release();
+    }
+    if (pump >= 4) sinceDrawing.push_back(StateOf(*rig.world));
+    if (pump == 8) rig.simulation.Stop();
+  };
+  rig.watchdog.Expect("Stop");
+  rig.simulation.Run();
+  ASSERT_EQ(sinceDrawing.size(), 5u);
+  ExpectSameState(StateOf(*rig.world), sinceDrawing.back());
+
+  for (int back = static_cast<int>(sinceDrawing.size()) - 2; back >= 0; --back) {
+    SCOPED_TRACE(back);
+    ASSERT_TRUE(rig.simulation.GetHistory().CanStepBack());
+    rig.simulation.StepBack();
+    ExpectSameState(StateOf(*rig.world), sinceDrawing[back]);
+  }
+  EXPECT_FALSE(rig.simulation.GetHistory().CanStepBack()) << "Step Back reaches behind the drawing";
+}
+
 // A long session: edits whose snapshots cannot be packed into bytes, then a
 // run of 100,000 generations. The budget holds throughout, the latest
 // thousand generations stay reachable and the latest edit can be undone.

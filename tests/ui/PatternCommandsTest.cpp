@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QFile>
@@ -14,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
@@ -380,6 +383,72 @@ TEST_F(PatternCommandsTest, CurrentWorldSavedAsRleWhenTheNameEndsInRle) {
   EXPECT_EQ(Cells(world(), world().CurrentWorld), saved);
   form.OpenCurrentWorld(folder.filePath("pentomino.RLE"));
   EXPECT_EQ(LiveCells(world()), Stamped({".OO", "OO.", ".O."}, (world().Columns - 3) / 2, (world().Rows - 3) / 2, world()));
+  EXPECT_EQ(Problem(), nullptr) << ProblemText();
+}
+
+// A world file may begin with any 32-bit value: a signed one still makes it
+// world text, not a pattern that fails to read.
+TEST_F(PatternCommandsTest, AWorldFileBeginningWithASignedValueOpensAsAWorld) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::int32_t first;
+  };
+  const std::vector<Case> cases = {
+      {"negative", "-5 0 51 \r\n", -5},
+      {"lowest", "-2147483648 0 51 \r\n", -2147483647 - 1},
+      {"after blank lines", "\r\n \t\r\n-1 0 51 \r\n", -1},
+      {"plus sign", "+7 0 51 \r\n", 7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Click(panel().ButtonRandom);
+    form.OpenCurrentWorld(Write("signed.txt", c.text));
+    EXPECT_EQ(Problem(), nullptr) << ProblemText();
+    CloseProblem();
+    EXPECT_EQ(world().CurrentWorld[0][0], c.first);
+    EXPECT_EQ(world().CurrentWorld[0][1], 0);
+    EXPECT_EQ(world().CurrentWorld[0][2], 51);
+    EXPECT_EQ(Creatures()->count(), kCreatureCount) << "taken for a pattern";
+  }
+}
+
+// With the RLE type chosen in the save dialog, a name already ending in .rle
+// (in any case) is saved as typed and any other gets .rle added; the
+// pattern's own name is the file's without that ending.
+TEST_F(PatternCommandsTest, RleSaveKeepsANameEndingInRleAndCompletesAnyOther) {
+  struct Case {
+    const char* typed;
+    const char* saved;
+    const char* patternName;
+  };
+  const std::vector<Case> cases = {
+      {"glider.rle", "glider.rle", "glider"},
+      {"GLIDER.RLE", "GLIDER.RLE", "GLIDER"},
+      {"two.dots.rle", "two.dots.rle", "two.dots"},
+      {"glider", "glider.rle", "glider"},
+  };
+  Click(panel().ButtonDead);
+  Creatures()->setCurrentIndex(kRPentomino);
+  ClickCell(60, 60);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Click(panel().ButtonSaveCurrentWorld);
+    auto* save = form.findChild<QFileDialog*>("SaveDialog1");
+    ASSERT_NE(save, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(save));
+    save->selectNameFilter("RLE pattern (*.rle)");
+    auto* name = save->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(name, nullptr);
+    name->clear();
+    QTest::keyClicks(name, folder.filePath(c.typed));
+    QTest::keyClick(name, Qt::Key_Return);
+    ASSERT_FALSE(save->isVisible());
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).join(", ").toStdString(), c.saved);
+    EXPECT_EQ(Read(folder.filePath(c.saved)).substr(0, 4 + std::strlen(c.patternName)),
+              std::string("#N ") + c.patternName + "\n");
+    QFile::remove(folder.filePath(c.saved));
+  }
   EXPECT_EQ(Problem(), nullptr) << ProblemText();
 }
 

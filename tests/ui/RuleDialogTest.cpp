@@ -163,6 +163,32 @@ TEST_F(RuleDialogTest, CancelKeepsTheRule) {
   ExpectCaption(nullptr);
 }
 
+// Reopened under a rule its list does not hold, the dialog marks no entry:
+// the one chosen before is not shown as the rule in force.
+TEST_F(RuleDialogTest, ReopenedUnderARuleNotInItsListMarksNoEntry) {
+  RuleDialog& dialog = OpenDialog();
+  QListWidget* list = dialog.ListRules;
+  auto dayAndNightRow = [list] {
+    QListWidgetItem* item = list->findItems("Day & Night", Qt::MatchStartsWith).value(0);
+    return list->viewport()->grab(list->visualItemRect(item)).toImage();
+  };
+  const QImage unmarked = dayAndNightRow();
+  ClickListEntry(dialog, "Day & Night");
+  ASSERT_FALSE(dayAndNightRow() == unmarked) << "a marked entry looks the same as the others";
+  Click(Ok(dialog));
+  OpenDialog();
+  Type(dialog, "B3/S2");
+  Click(Ok(dialog));
+
+  OpenDialog();
+  EXPECT_EQ(dialog.EditRule->text(), "B3/S2");
+  EXPECT_EQ(list->currentItem(), nullptr);
+  EXPECT_TRUE(list->selectedItems().isEmpty());
+  EXPECT_TRUE(dayAndNightRow() == unmarked) << "the entry chosen before is still marked";
+  Click(Ok(dialog));
+  EXPECT_EQ(RuleString(world().ConwayRules.rule), "B3/S2");
+}
+
 // The caption sits in the panel's free space: it covers no other control,
 // however long the rule.
 TEST_F(RuleDialogTest, TheCaptionFitsBetweenTheRulesGroupAndAutoRun) {

@@ -111,6 +111,19 @@ TEST_F(UnusualFilesTest, EachIsRefusedOrBoundedAndLeavesTheWorldAlone) {
        [](const UnusualFilesTest& t) { return WriteFile(t.PathOf("deleted"), ManyValues()) ? t.PathOf("deleted") : ""; },
        "deleted or replaced", "deleted or replaced",
        [](const QString& path) { QFile::remove(path); }},
+      {"replaced by another while read, the old one kept under a second name",
+       [](const UnusualFilesTest& t) {
+         QFile::remove(t.PathOf("replaced~"));
+         return WriteFile(t.PathOf("replaced"), ManyValues()) ? t.PathOf("replaced") : "";
+       },
+       "deleted or replaced", "deleted or replaced",
+       [](const QString& path) {
+         // As an editor saves with a backup: the old file keeps a link, so
+         // only its name tells that it is no longer the file named.
+         ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(path + "~").constData()), 0);
+         ASSERT_TRUE(WriteFile(path + ".new", ManyValues()));
+         ASSERT_EQ(::rename(QFile::encodeName(path + ".new").constData(), QFile::encodeName(path).constData()), 0);
+       }},
       {"cut short while read",
        [](const UnusualFilesTest& t) { return WriteFile(t.PathOf("cut"), ManyValues()) ? t.PathOf("cut") : ""; },
        "changed while", "changed while", [](const QString& path) { QFile::resize(path, 10); }},
