@@ -26,8 +26,8 @@ bool RunRecord::BeforeGeneration(const World& world) {
   return kept;
 }
 
-void RunRecord::StepBack(World& world) {
-  const int target = generations_ - 1;
+void RunRecord::StepBack(World& world, int generations) {
+  const int target = generations_ - generations;
   while (keyframes_.back().offset > target) {
     bytes_ -= KeyframeBytes(keyframes_.back());
     keyframes_.pop_back();
@@ -90,7 +90,7 @@ void History::Redo(World& world) {
   KeepWithinCapacity();
 }
 
-void History::StepBack(World& world) { run_.StepBack(world); }
+void History::StepBack(World& world, int generations) { run_.StepBack(world, generations); }
 
 void History::Clear() {
   undo_.clear();

@@ -39,8 +39,8 @@ class RunRecord {
   // (or, if it is empty, the record starts from `world`).
   // Returns true when it kept a new world.
   bool BeforeGeneration(const World& world);
-  // Back one generation: the world exactly as it was. Needs Reachable() > 0.
-  void StepBack(World& world);
+  // Back `generations` generations (1 .. Reachable()): the world exactly as it was.
+  void StepBack(World& world, int generations = 1);
   // Gives up the oldest kept world; false when none is left.
   bool DropOldest();
   // Whether the oldest kept world can go while `keep` generations stay reachable.
@@ -87,7 +87,7 @@ class History {
   // Each needs its Can... to be true; the world becomes exactly what was kept.
   void Undo(World& world);
   void Redo(World& world);
-  void StepBack(World& world);
+  void StepBack(World& world, int generations = 1);
   void Clear();
 
   std::size_t Bytes() const { return entryBytes_ + run_.Bytes(); }

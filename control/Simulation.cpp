@@ -175,11 +175,29 @@ void Simulation::Redo() {
   ShowRestoredWorld();
 }
 
-void Simulation::StepBack() {
-  if (closed_ || !history_.CanStepBack()) return;
+void Simulation::StepBack() { StepBack(1); }
+
+void Simulation::StepBack(int generations) {
+  if (closed_ || generations < 1 || generations > history_.StepBackDepth()) return;
   Stop();
-  history_.StepBack(world_);
+  history_.StepBack(world_, generations);
   ShowRestoredWorld();
+}
+
+void Simulation::RunUnseen(int generations) {
+  for (int i = 0; i < generations && !closed_; ++i) {
+    history_.BeforeGeneration(world_);
+    tailEditOpen_ = false;
+    RunGeneration(world_);
+    if (generationListener_) generationListener_();
+  }
+}
+
+void Simulation::ShowJumpEnd() {
+  if (closed_) return;
+  ShowCounters();
+  ShowHistoryAvailable();
+  view_.DrawWorld();
 }
 
 void Simulation::ForgetHistory() {

@@ -74,6 +74,13 @@ class Simulation {
   void Redo();
   // Back one generation through the generations run since the last edit.
   void StepBack();
+  // Back `generations` at once (1 .. GetHistory().StepBackDepth()).
+  void StepBack(int generations);
+  // A jump to another generation: RunUnseen runs generations as StepOnce
+  // does (history, counters, listener) without painting, showing or
+  // pausing; ShowJumpEnd then shows where it arrived.
+  void RunUnseen(int generations);
+  void ShowJumpEnd();
   // Start-up: what came before the first world is not worth going back to.
   void ForgetHistory();
   const History& GetHistory() const { return history_; }

@@ -131,6 +131,7 @@ class TForm1 : public QWidget, public SimulationView {
   FileDialogs fileDialogs_{this};
   RuleDialog* ruleDialog_ = nullptr;  // made on first use
   class IdentifyDialog* identifyDialog_ = nullptr;  // made on first use
+  class GoToGeneration* goTo_ = nullptr;
   QElapsedTimer sinceLastPresent_;
   std::optional<Pattern> placedPattern_;
   // Counter values not yet written to their boxes, and whether a present

@@ -1,9 +1,10 @@
 // The window's commands for looking at what the world does: Identify says
-// in plain words how it goes on, without changing it.
+// in plain words how it goes on, without changing it; Go to Generation
+// jumps forwards or back.
+#include "ui/Commands.h"
+#include "ui/GoToGeneration.h"
 #include "ui/IdentifyDialog.h"
 #include "ui/MainWindow.h"
-
-#include "ui/Commands.h"
 
 namespace life {
 
@@ -11,6 +12,10 @@ void TForm1::AddInsightCommands() {
   PopupMenu1->addSeparator();
   PopupMenu1->addAction(
       AddCommand(this, "Identify1", "Identify...", {QKeySequence(Qt::CTRL | Qt::Key_I)}, [this] { OpenIdentifyDialog(); }));
+  goTo_ = new GoToGeneration(this, simulation_);
+  connect(goTo_, &GoToGeneration::Problem, this, &TForm1::ReportFileProblem);
+  PopupMenu1->addAction(AddCommand(this, "GoToGeneration1", "Go to Generation...",
+                                   {QKeySequence(Qt::CTRL | Qt::Key_G)}, [this] { goTo_->Ask(); }));
 }
 
 // Not blocking: a run goes on while the dialog looks ahead from the

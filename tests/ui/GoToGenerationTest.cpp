@@ -1,0 +1,145 @@
+// Go to Generation from the window: the world it arrives at is the world
+// the same number of single steps gives, forwards and back, and long jumps
+// can be followed and cancelled.
+
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+#include "control/GenerationStep.h"
+#include "display/CellColours.h"
+#include "engine/Creatures.h"
+#include "tests/ui/LayerCells.h"
+#include "tests/ui/ShownWindow.h"
+#include "ui/GoToGeneration.h"
+
+namespace life {
+namespace {
+
+TEST(GenerationAskedForTest, NumbersAndStepsFromTheCurrentGeneration) {
+  struct Case {
+    const char* text;
+    int current;
+    std::optional<int> target;  // nothing: refused
+  };
+  for (const Case& c : std::vector<Case>{{"250", 10, 250},
+                                         {" +40 ", 10, 50},
+                                         {"-5", 10, 5},
+                                         {"0", 10, 0},
+                                         {"-11", 10, std::nullopt},
+                                         {"", 10, std::nullopt},
+                                         {"ten", 10, std::nullopt},
+                                         {"3000000000", 0, std::nullopt},
+                                         {"+2147483600", 100, std::nullopt}}) {
+    const auto asked = GenerationAskedFor(c.text, c.current);
+    if (c.target) {
+      ASSERT_TRUE(std::holds_alternative<int>(asked)) << c.text << ": " << std::get<QString>(asked).toStdString();
+      EXPECT_EQ(std::get<int>(asked), *c.target) << c.text;
+    } else {
+      EXPECT_TRUE(std::holds_alternative<QString>(asked)) << c.text;
+    }
+  }
+}
+
+class GoToGenerationTest : public ShownWindow {
+ protected:
+  // Ctrl+G the first time; later the menu entry, as the offscreen platform
+  // does not give the keys back to the window when a dialog closes.
+  void GoTo(const QString& text) {
+    if (form.findChild<GoToDialog*>("GoToDialog") == nullptr) {
+      QTest::keyClick(&form, Qt::Key_G, Qt::ControlModifier);
+    } else {
+      MenuItem("GoToGeneration1")->trigger();
+    }
+    auto* dialog = form.findChild<GoToDialog*>("GoToDialog");
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->isVisible());
+    dialog->EditGeneration->selectAll();
+    QTest::keyClicks(dialog->EditGeneration, text);
+    QTest::keyClick(dialog->EditGeneration, Qt::Key_Return);
+  }
+  GoToGeneration& Jump() { return *form.findChild<GoToGeneration*>(); }
+  void WaitForArrival() { ASSERT_TRUE(QTest::qWaitFor([this] { return !Jump().Jumping(); }, 60000)); }
+
+  struct State {
+    std::vector<std::vector<std::int32_t>> layers;
+    int iterations, population;
+    bool operator==(const State&) const = default;
+  };
+  static State StateOf(const World& w) {
+    return {{Cells(w, w.CurrentWorld), Cells(w, w.NextWorld), Cells(w, w.BeginningWorld)}, w.Iterations, w.Population};
+  }
+  // The window shows the world it holds: counters and every cell's colour.
+  void ExpectShown() {
+    EXPECT_EQ(panel().EditIterations->text(), QString::number(world().Iterations));
+    EXPECT_EQ(panel().EditPop->text(), QString::number(world().Population));
+    const ColourTable colours(world().TailLength);
+    const QImage& image = form.Image().Image();
+    int wrong = 0;
+    for (int x = 0; x < world().Columns; ++x) {
+      for (int y = 0; y < world().Rows; ++y) wrong += image.pixel(x, y) != colours.Pixel(world().CurrentWorld[x][y]);
+    }
+    EXPECT_EQ(wrong, 0);
+  }
+};
+
+TEST_F(GoToGenerationTest, ForwardAndBackEqualSingleSteps) {
+  Click(panel().ButtonRandom);
+  Click(panel().ButtonStep);  // the initial world captured, as a run would
+  auto reference = std::make_unique<World>(world());
+  std::vector<State> steps{StateOf(*reference)};
+  for (int i = 0; i < 300; ++i) {
+    RunGeneration(*reference);
+    steps.push_back(StateOf(*reference));
+  }
+
+  GoTo("+300");
+  WaitForArrival();
+  EXPECT_TRUE(StateOf(world()) == steps[300]);
+  ExpectShown();
+
+  GoTo("101");  // back through Step Back
+  WaitForArrival();
+  EXPECT_TRUE(StateOf(world()) == steps[100]);
+  ExpectShown();
+
+  GoTo("+50");
+  WaitForArrival();
+  EXPECT_TRUE(StateOf(world()) == steps[150]);
+}
+
+TEST_F(GoToGenerationTest, BackBeyondStepBackSaysHowFarItReaches) {
+  Click(panel().ButtonDead);
+  GoTo("40");
+  WaitForArrival();
+  form.GetSimulation().Place(5, 5, kSeGlider);  // an edit: the generations before it are Undo's
+  GoTo("-1");
+  QMessageBox* box = nullptr;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return (box = form.findChild<QMessageBox*>("FileProblem")) != nullptr; }, 10000));
+  EXPECT_TRUE(box->text().contains("Step Back reaches no generation before 40")) << box->text().toStdString();
+  EXPECT_EQ(world().Iterations, 40);
+}
+
+TEST_F(GoToGenerationTest, ALongJumpShowsItsProgressAndCancelStopsWhereItGot) {
+  Click(panel().ButtonRandom);
+  GoTo("+100000000");
+  QProgressDialog* progress = nullptr;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return (progress = form.findChild<QProgressDialog*>("GoToProgress")) != nullptr &&
+                                           progress->isVisible(); },
+                              30000));
+  EXPECT_TRUE(Jump().Jumping());
+  QPushButton* cancel = progress->findChild<QPushButton*>();
+  ASSERT_NE(cancel, nullptr);
+  Click(cancel);
+  WaitForArrival();
+  EXPECT_GT(world().Iterations, 0);
+  EXPECT_LT(world().Iterations, 100000000);
+  ExpectShown();
+}
+
+}  // namespace
+}  // namespace life
