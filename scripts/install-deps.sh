@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   g++ make cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev fonts-dejavu-core
+  qt6-base-dev libgl-dev fonts-dejavu-core libgif-dev
   libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils
   dpkg-dev lintian   # the package test builds the .deb and checks it
   clang libclang-rt-14-dev

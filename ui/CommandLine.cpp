@@ -7,6 +7,7 @@
 #include "ui/FileNames.h"
 
 #include "engine/Identify.h"
+#include "ui/HeadlessTasks.h"
 #include "engine/World.h"
 
 namespace life {
@@ -86,9 +87,19 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
       "and exit, without a window. It runs on an unbounded plane, under --rule, else the file's rule.",
       "file");
   const QCommandLineOption generations(
-      "generations", QString("With --identify: generations to look at (default %1).").arg(kDefaultIdentifyGenerations),
+      "generations",
+      QString("With --identify: generations to look at (default %1); with --gif: generations to record (default %2).")
+          .arg(kDefaultIdentifyGenerations)
+          .arg(kDefaultGifGenerations),
       "n");
-  parser.addOptions({help, version, autoRun, speed, tail, screen, rule, size, nextWhenStill, identify, generations});
+  const QCommandLineOption gif(
+      "gif",
+      "Write an animated GIF of the file's next generations (--generations) and exit, without a window. The "
+      "world is --size or 192x108 cells, the pattern in its middle, with the tail colours of --tail.",
+      "out.gif");
+  const QCommandLineOption cellPixels("cell-pixels", "With --gif: pixels per cell side, 1 to 32 (default 4).", "n");
+  const QCommandLineOption frameStep("frame-step", "With --gif: generations per frame (default 1).", "n");
+  parser.addOptions({help, version, autoRun, speed, tail, screen, rule, size, nextWhenStill, identify, generations, gif, cellPixels, frameStep});
   parser.addPositionalArgument("file", "A world or pattern file to open after start-up.", "[file]");
 
   if (!parser.parse(arguments)) return Mistake(parser.errorText());
@@ -103,6 +114,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   options.autoRun = parser.isSet(autoRun);
   options.nextWhenStill = parser.isSet(nextWhenStill);
   options.identify = parser.value(identify);
+  options.gif = parser.value(gif);
+  if (!options.gif.isEmpty() && options.file.isEmpty()) return Mistake("--gif needs a world or pattern file to record");
   if (parser.isSet(rule)) {
     const RuleReading reading = ReadRule(parser.value(rule).toStdString());
     if (!reading.ok()) {
@@ -125,7 +138,9 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   };
   for (const Ranged& ranged : {Ranged{speed, options.speed, 0, 100}, Ranged{tail, options.tail, 0, 100},
                                Ranged{screen, options.screen, 0, kNoLimit},
-                               Ranged{generations, options.generations, 0, kNoLimit}}) {
+                               Ranged{generations, options.generations, 0, kNoLimit},
+                               Ranged{cellPixels, options.cellPixels, 1, 32},
+                               Ranged{frameStep, options.frameStep, 1, kNoLimit}}) {
     if (!parser.isSet(ranged.option)) continue;
     const QString name = ranged.option.names().first();
     const QString text = parser.value(ranged.option);

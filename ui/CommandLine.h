@@ -25,6 +25,9 @@ struct StartOptions {
   // Work done without a window, printing or writing its answer.
   QString identify;                // --identify: what the pattern in this file does
   std::optional<int> generations;  // how many generations to look at or record
+  QString gif;                     // --gif: record `file`'s next generations into this GIF
+  std::optional<int> cellPixels;   // GIF: pixels per cell side
+  std::optional<int> frameStep;    // GIF: generations per frame
 };
 
 struct CommandLine {

@@ -10,6 +10,11 @@
 
 namespace life {
 
+inline constexpr int kDefaultGifGenerations = 100;
+// The world a GIF is recorded on, without --size: a 1920 x 1080 monitor's grid.
+inline constexpr int kGifColumns = 192;
+inline constexpr int kGifRows = 108;
+
 struct TaskOutcome {
   int status = 0;
   QString output;  // for standard output when status is 0, else for standard error

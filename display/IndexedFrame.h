@@ -1,0 +1,49 @@
+#pragma once
+// The world in the colours of its cells as palette indices, for pictures
+// that share one palette (animated GIFs): every colour of the tail fits (at
+// most 102 values show), so frames are exact. Pure C++.
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "display/CellColours.h"
+#include "engine/World.h"
+
+namespace life {
+
+class IndexedFrame {
+ public:
+  // The palette takes the colours of every value 0 .. AliveValue under the
+  // world's tail length, and of any other value the world holds now (world
+  // files can bring them); up to `mostColours`. A colour that appears later
+  // and finds the palette full takes the nearest one.
+  IndexedFrame(const World& world, int pixelsPerCell, int mostColours);
+
+  // Colours as 0xRRGGBB.
+  const std::vector<std::uint32_t>& Palette() const { return palette_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+
+  // The world's CurrentWorld, each cell a square of pixelsPerCell indices.
+  const std::vector<std::uint8_t>& Paint(const World& world);
+
+ private:
+  std::uint8_t IndexOf(std::int32_t value, int tailLength);
+  std::uint8_t IndexOfColour(std::uint32_t rgb);
+
+  int pixelsPerCell_;
+  int mostColours_;
+  int width_;
+  int height_;
+  int tailLength_;
+  std::vector<std::uint32_t> palette_;
+  std::unordered_map<std::uint32_t, std::uint8_t> indexOfColour_;
+  std::vector<std::uint8_t> indexOfValue_;  // values 0 .. AliveValue under tailLength_
+  std::vector<std::uint8_t> pixels_;
+};
+
+// 0xRRGGBB of a cell colour (which keeps red in its low byte).
+constexpr std::uint32_t ToRgb(Colour c) { return ToImagePixel(c) & 0xFFFFFFu; }
+
+}  // namespace life

@@ -1,0 +1,51 @@
+#pragma once
+// An animated GIF written with giflib: one shared palette, frames given
+// whole as palette indices, each stored as only the rectangle that changed
+// since the frame before, with its unchanged pixels transparent (they then
+// compress to almost nothing). Plays in a loop. Pure C++.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+struct GifFileType;
+
+namespace life {
+
+class GifWriter {
+ public:
+  // The palette index that stands for "as in the frame before".
+  static constexpr int kUnchanged = 255;
+  static constexpr int kMostColours = 255;
+
+  GifWriter() = default;
+  ~GifWriter();
+  GifWriter(const GifWriter&) = delete;
+  GifWriter& operator=(const GifWriter&) = delete;
+
+  // `palette` holds up to kMostColours colours as 0xRRGGBB. False on failure (see Error).
+  bool Open(const std::string& path, int width, int height, std::span<const std::uint32_t> palette);
+  // A frame of width x height indices into the palette, rows top first,
+  // shown for `delayCentiseconds`.
+  bool AddFrame(std::span<const std::uint8_t> indices, int delayCentiseconds);
+  // Finishes the file; false when anything failed on the way.
+  bool Close();
+
+  const std::string& Error() const { return error_; }
+  int Frames() const { return frames_; }
+
+ private:
+  bool Fail(const char* step, int code);
+  bool PutFrame(int left, int top, int right, int bottom, std::span<const std::uint8_t> indices, int delay);
+
+  GifFileType* gif_ = nullptr;
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<std::uint8_t> previous_;
+  std::vector<std::uint8_t> line_;
+  int frames_ = 0;
+  std::string error_;
+};
+
+}  // namespace life
