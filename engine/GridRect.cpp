@@ -24,6 +24,12 @@ GridRect RectBetween(int ax, int ay, int bx, int by, int columns, int rows) {
   return {Wrap(std::min(ax, bx), columns), Wrap(std::min(ay, by), rows), Side(ax, bx, columns), Side(ay, by, rows)};
 }
 
+GridRect FitToGrid(const GridRect& rect, int columns, int rows) {
+  if (rect.Empty()) return {};
+  return RectBetween(rect.x, rect.y, rect.x + std::min(rect.width, columns) - 1, rect.y + std::min(rect.height, rows) - 1,
+                     columns, rows);
+}
+
 bool RectContains(const GridRect& rect, int x, int y, int columns, int rows) {
   if (rect.Empty() || x < 0 || y < 0 || x >= columns || y >= rows) return false;
   return Wrap(x - rect.x, columns) < rect.width && Wrap(y - rect.y, rows) < rect.height;

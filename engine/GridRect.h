@@ -22,6 +22,10 @@ struct GridRect {
 // grid, its sides no longer than the grid's.
 GridRect RectBetween(int ax, int ay, int bx, int by, int columns, int rows);
 
+// The same cells named the way RectBetween names them: a rectangle kept
+// from before a change of grid size, or one given by hand, made to fit.
+GridRect FitToGrid(const GridRect& rect, int columns, int rows);
+
 // Whether cell (x, y) of the grid lies in the rectangle.
 bool RectContains(const GridRect& rect, int x, int y, int columns, int rows);
 

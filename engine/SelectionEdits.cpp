@@ -26,17 +26,10 @@ void SetCell(World& world, int x, int y, std::int32_t value) {
   world.NextWorld[x][y] = value;
 }
 
-// The rectangle as the user meant it, whatever the caller passed.
-GridRect InGrid(const World& world, const GridRect& rect) {
-  if (rect.Empty()) return {};
-  return RectBetween(rect.x, rect.y, rect.x + std::min(rect.width, world.Columns) - 1,
-                     rect.y + std::min(rect.height, world.Rows) - 1, world.Columns, world.Rows);
-}
-
 }  // namespace
 
 std::vector<std::string> SelectedRows(const World& world, const GridRect& selection) {
-  const GridRect rect = InGrid(world, selection);
+  const GridRect rect = FitToGrid(selection, world.Columns, world.Rows);
   std::vector<std::string> rows(static_cast<std::size_t>(rect.height),
                                 std::string(static_cast<std::size_t>(rect.width), '.'));
   const std::int32_t alive = world.AliveValue();
@@ -47,12 +40,12 @@ std::vector<std::string> SelectedRows(const World& world, const GridRect& select
 }
 
 void ClearInside(World& world, const GridRect& selection) {
-  ForEachCell(world, InGrid(world, selection), [&](int x, int y, int, int) { SetCell(world, x, y, 0); });
+  ForEachCell(world, FitToGrid(selection, world.Columns, world.Rows), [&](int x, int y, int, int) { SetCell(world, x, y, 0); });
   world.Population = world.CountLiveCells();
 }
 
 void ClearOutside(World& world, const GridRect& selection) {
-  const GridRect rect = InGrid(world, selection);
+  const GridRect rect = FitToGrid(selection, world.Columns, world.Rows);
   for (int x = 0; x < world.Columns; ++x) {
     for (int y = 0; y < world.Rows; ++y) {
       if (!RectContains(rect, x, y, world.Columns, world.Rows)) SetCell(world, x, y, 0);
@@ -64,13 +57,13 @@ void ClearOutside(World& world, const GridRect& selection) {
 void FillRandom(World& world, const GridRect& selection, int percent, RandomSource& random) {
   percent = std::clamp(percent, 0, 100);
   const std::int32_t alive = world.AliveValue();
-  ForEachCell(world, InGrid(world, selection),
+  ForEachCell(world, FitToGrid(selection, world.Columns, world.Rows),
               [&](int x, int y, int, int) { SetCell(world, x, y, random.RandomBelow(100) < percent ? alive : 0); });
   world.Population = world.CountLiveCells();
 }
 
 void TurnInside(World& world, const GridRect& selection, const Orientation& orientation) {
-  const GridRect rect = InGrid(world, selection);
+  const GridRect rect = FitToGrid(selection, world.Columns, world.Rows);
   std::vector<std::int32_t> before(static_cast<std::size_t>(rect.width) * static_cast<std::size_t>(rect.height));
   ForEachCell(world, rect,
               [&](int x, int y, int i, int j) { before[At(i, j, rect.width)] = world.CurrentWorld[x][y]; });

@@ -58,6 +58,37 @@ std::string OneLine(std::string_view text) {
   return line;
 }
 
+// The header and body of a width x height rectangle whose cell (i, j),
+// counted from its top-left corner, is live when live(i, j) says so.
+template <typename Live>
+std::string FormatRle(int width, int height, Live live, std::string_view name, int generation, std::string_view rule) {
+  std::string text;
+  if (!name.empty()) text += "#N " + OneLine(name) + "\n";
+  text += "#C Generation " + std::to_string(generation) + "\n";
+  text += "x = " + std::to_string(width) + ", y = " + std::to_string(height) + ", rule = " + OneLine(rule) + "\n";
+
+  RleLines body;
+  int endsOfRow = 0;  // '$' owed before the next live cell
+  for (int j = 0; j < height; ++j) {
+    int i = 0;
+    while (i < width) {
+      const bool alive = live(i, j);
+      int run = 1;
+      while (i + run < width && live(i + run, j) == alive) ++run;
+      // Dead cells at the end of a row are left to the '$'.
+      if (alive || i + run < width) {
+        if (endsOfRow > 0) body.Token(endsOfRow, '$');
+        endsOfRow = 0;
+        body.Token(run, alive ? 'o' : 'b');
+      }
+      i += run;
+    }
+    ++endsOfRow;
+  }
+  body.Token(1, '!');
+  return text + body.Finish();
+}
+
 }  // namespace
 
 std::string FormatPatternRle(const Layer& layer, int columns, int rows, std::int32_t alive, std::string_view name,
@@ -67,32 +98,19 @@ std::string FormatPatternRle(const Layer& layer, int columns, int rows, std::int
   const Box box = LiveBox(layer, columns, rows, alive);
   const int width = box.right < box.left ? 0 : box.right - box.left + 1;
   const int height = box.right < box.left ? 0 : box.bottom - box.top + 1;
+  const auto live = [&](int i, int j) { return layer[box.left + i][box.top + j] == alive; };
+  return FormatRle(width, height, live, name, generation, rule);
+}
 
-  std::string text;
-  if (!name.empty()) text += "#N " + OneLine(name) + "\n";
-  text += "#C Generation " + std::to_string(generation) + "\n";
-  text += "x = " + std::to_string(width) + ", y = " + std::to_string(height) + ", rule = " + OneLine(rule) + "\n";
-
-  RleLines body;
-  int endsOfRow = 0;  // '$' owed before the next live cell
-  for (int y = box.top; y < box.top + height; ++y) {
-    int x = box.left;
-    while (x <= box.right) {
-      const bool live = layer[x][y] == alive;
-      int run = 1;
-      while (x + run <= box.right && (layer[x + run][y] == alive) == live) ++run;
-      // Dead cells at the end of a row are left to the '$'.
-      if (live || x + run <= box.right) {
-        if (endsOfRow > 0) body.Token(endsOfRow, '$');
-        endsOfRow = 0;
-        body.Token(run, live ? 'o' : 'b');
-      }
-      x += run;
-    }
-    ++endsOfRow;
-  }
-  body.Token(1, '!');
-  return text + body.Finish();
+std::string FormatRowsRle(std::span<const std::string> rows, std::string_view name, int generation,
+                          std::string_view rule) {
+  std::size_t width = 0;
+  for (const std::string& row : rows) width = std::max(width, row.size());
+  const auto live = [&](int i, int j) {
+    const std::string& row = rows[static_cast<std::size_t>(j)];
+    return static_cast<std::size_t>(i) < row.size() && row[static_cast<std::size_t>(i)] == 'O';
+  };
+  return FormatRle(static_cast<int>(width), static_cast<int>(rows.size()), live, name, generation, rule);
 }
 
 }  // namespace life

@@ -2,6 +2,7 @@
 // Writes the live cells of a layer as RLE that other Life programs open.
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -15,5 +16,10 @@ namespace life {
 // Fading cells are not part of a pattern.
 std::string FormatPatternRle(const Layer& layer, int columns, int rows, std::int32_t alive, std::string_view name,
                              int generation, std::string_view rule);
+
+// RLE of rows of 'O' (live) and '.', top first, at their full size: the
+// header gives the rows' width and height even where the edges are dead.
+std::string FormatRowsRle(std::span<const std::string> rows, std::string_view name, int generation,
+                          std::string_view rule);
 
 }  // namespace life

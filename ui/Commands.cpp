@@ -32,4 +32,12 @@ void LendKeys(QAction* active, QAction* idle) {
   if (active->shortcuts() != CommandKeys(active)) active->setShortcuts(CommandKeys(active));
 }
 
+void LendKey(const QKeySequence& key, QAction* holder, const QList<QAction*>& sharing) {
+  for (QAction* action : sharing) {
+    QList<QKeySequence> keys = CommandKeys(action);
+    if (action != holder) keys.removeAll(key);
+    if (action->shortcuts() != keys) action->setShortcuts(keys);
+  }
+}
+
 }  // namespace life

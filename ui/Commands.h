@@ -35,4 +35,8 @@ QList<QKeySequence> CommandKeys(const QAction* action);
 // entry a key press would trigger now.
 void LendKeys(QAction* active, QAction* idle);
 
+// One key several commands share, such as Esc: it sits on `holder` alone;
+// the others keep their other keys.
+void LendKey(const QKeySequence& key, QAction* holder, const QList<QAction*>& sharing);
+
 }  // namespace life

@@ -56,6 +56,7 @@ TForm1::TForm1()
   BuildPopupMenu();
   BindControls();
   BindFileButtons();
+  ShowEditState();
   random_.SeedRandom();
   sinceLastPresent_.start();
 }
@@ -124,6 +125,8 @@ void TForm1::BuildPopupMenu() {
   PopupMenu1->addActions({Run1, Step1, Stop1, Close1, ShowControls1, HideControls1});
   PopupMenu1->addAction(AddCommand(this, "Rule1", "Rule...", {}, [this] { OpenRuleDialog(); }));
   AddPatternCommands();
+  AddPlacingCommands();
+  AddSelectionCommands();
   BuildHistoryActions();
   AddInsightCommands();
 }
@@ -182,7 +185,7 @@ void TForm1::BindControls() {
   connect(p.TrackBar1, &QSlider::sliderReleased, this, speedTouched);
   connect(p.TrackBar1, &QSlider::valueChanged, this, [this](int value) { simulation_.SetSpeed(value); });
 
-  connect(p.ComboBoxCreature, &QComboBox::currentIndexChanged, this, [this](int index) { creatureIndex_ = index; });
+  connect(p.ComboBoxCreature, &QComboBox::currentIndexChanged, this, &TForm1::ChooseEntry);
   connect(p.Rules, &QButtonGroup::idClicked, this,
           [this](int id) { simulation_.SetRule(id == 0 ? kConwayRule : kHighLifeRule); });
   connect(p.CheckBoxAutoRun, &QCheckBox::clicked, this, [this](bool checked) {
@@ -197,6 +200,7 @@ void TForm1::BindControls() {
   connect(PaintBox1, &PaintBox::LeftPressed, this, &TForm1::PaintBox1MouseDown);
   connect(PaintBox1, &PaintBox::LeftDragged, this, &TForm1::PaintBox1MouseMove);
   connect(PaintBox1, &PaintBox::LeftReleased, this, [this] { simulation_.Release(); });
+  connect(PaintBox1, &PaintBox::SelectionDragged, this, &TForm1::SelectDragged);
   connect(PaintBox1, &PaintBox::RepaintAsked, this, &TForm1::RepaintWorld);
 }
 
@@ -271,9 +275,12 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 void TForm1::contextMenuEvent(QContextMenuEvent* event) { PopupMenu1->popup(event->globalPos()); }
 
+// The creatures as drawn and the drawing tools go through the catalogue; a
+// turned creature or a brought-in pattern is stamped as its rows.
 void TForm1::PaintBox1MouseDown(QPoint cell) {
-  if (creatureIndex_ == kPlacedPatternIndex) return PlacePlacedPattern(cell.x(), cell.y());
-  simulation_.Press(cell.x(), cell.y(), creatureIndex_);
+  if (placement_.PlacesCatalogueEntry()) return simulation_.Press(cell.x(), cell.y(), placement_.Index());
+  const std::vector<std::string_view> rows(placement_.Rows().begin(), placement_.Rows().end());
+  simulation_.PlacePattern(cell.x(), cell.y(), rows);
 }
 
 void TForm1::PaintBox1MouseMove(QPoint cell) { simulation_.DragTo(cell.x(), cell.y()); }

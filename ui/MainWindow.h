@@ -10,15 +10,20 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "control/AutoRun.h"
+#include "control/PlacementChoice.h"
+#include "control/SelectionCommands.h"
 #include "control/Simulation.h"
 #include "display/WorldImage.h"
 #include "engine/Creatures.h"
+#include "engine/GridRect.h"
 #include "engine/World.h"
 #include "files/Pattern.h"
 #include "ui/ControlPanel.h"
 #include "ui/FileDialogs.h"
+#include "ui/FillRandomDialog.h"
 #include "ui/PaintBox.h"
 #include "ui/RuleDialog.h"
 
@@ -38,7 +43,9 @@ class TForm1 : public QWidget, public SimulationView {
   WorldImage& Image() { return worldImage_; }
   // The side of a cell on screen, in device pixels.
   int CellSize() const { return PaintBox1->CellSize(); }
-  int CreatureIndex() const { return creatureIndex_; }
+  int CreatureIndex() const { return placement_.Index(); }
+  // What a left click places, turned as the user turned it.
+  const PlacementChoice& Placement() const { return placement_; }
   FileDialogs& Dialogs() { return fileDialogs_; }
 
   // The file commands behind the four buttons, without their dialogs. Both
@@ -57,10 +64,17 @@ class TForm1 : public QWidget, public SimulationView {
   void ChangeRule(const Rule& rule);
   // The pattern commands behind the right-click menu. A pasted or opened
   // pattern becomes the creature list's entry kPlacedPatternIndex.
-  static constexpr int kPlacedPatternIndex = kCreatureCount;
+  static constexpr int kPlacedPatternIndex = PlacementChoice::kPatternIndex;
   void PastePattern();
   void OpenPatternToPlace(const QString& path);
+  // The selection as RLE, or the whole world when nothing is selected.
   void CopyWorldAsRle();
+
+  // The selected rectangle of cells, if any, and the commands on it.
+  const std::optional<GridRect>& Selection() const { return selection_; }
+  void Select(std::optional<GridRect> rect);
+  // Fills the selection at random, each cell alive with this probability.
+  void FillSelection(int percent);
 
   // SimulationView
   void ShowIterations(int iterations) override;
@@ -105,7 +119,17 @@ class TForm1 : public QWidget, public SimulationView {
   void AddInsightCommands();
   void OpenIdentifyDialog();
   void UsePatternForPlacing(Pattern pattern);
-  void PlacePlacedPattern(int x, int y);
+  void AddPlacingCommands();
+  void ChooseEntry(int index);
+  void CancelPattern();
+  void AddSelectionCommands();
+  void SelectDragged(QPoint from, QPoint to);
+  void CutSelection();
+  void PlaceSelection();
+  void AskFillDensity();
+  // After a change of what is placed or selected: the preview, the outline,
+  // and which command Esc and the turning keys reach.
+  void ShowEditState();
   // Opens a pattern file as the current world; false when it is a world file.
   bool OpenedAsPattern(const QString& path);
 
@@ -133,7 +157,22 @@ class TForm1 : public QWidget, public SimulationView {
   class IdentifyDialog* identifyDialog_ = nullptr;  // made on first use
   class GoToGeneration* goTo_ = nullptr;
   QElapsedTimer sinceLastPresent_;
-  std::optional<Pattern> placedPattern_;
+  PlacementChoice placement_;
+  std::optional<GridRect> selection_;
+  SelectionCommands selectionCommands_{simulation_};
+  FillRandomDialog* fillDialog_ = nullptr;  // made on first use
+  int fillPercent_ = FillRandomDialog::kDefaultPercent;
+  QAction* CopyWorldAsRLE1 = nullptr;
+  QAction* CancelPattern1 = nullptr;
+  QAction* SelectNone1 = nullptr;
+  // Each way of turning, for the pattern to place and for the selection: the
+  // same key, held by the selection's command while there is a selection.
+  struct TurnCommand {
+    QAction* placing;
+    QAction* selection;
+  };
+  std::vector<TurnCommand> turnCommands_;
+  std::vector<QAction*> selectionCommandActions_;
   // Counter values not yet written to their boxes, and whether a present
   // asks for them before the next event pump.
   std::optional<int> pendingIterations_;
@@ -143,7 +182,6 @@ class TForm1 : public QWidget, public SimulationView {
   bool generationPending_ = false;
   // Running and panel hidden, as the toggle keys were last lent for.
   std::optional<std::pair<bool, bool>> keysLentFor_;
-  int creatureIndex_ = 0;
   bool shown_ = false;
 };
 

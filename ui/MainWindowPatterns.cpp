@@ -54,6 +54,7 @@ void TForm1::AddPatternCommands() {
                            OpenPurpose::PatternToPlace);
   });
   add("CopyWorldAsRLE1", tr("Copy World as RLE"), QKeySequence(Qt::CTRL | Qt::Key_C), [this] { CopyWorldAsRle(); });
+  CopyWorldAsRLE1 = findChild<QAction*>("CopyWorldAsRLE1");
 }
 
 void TForm1::PastePattern() {
@@ -69,14 +70,15 @@ void TForm1::OpenPatternToPlace(const QString& path) {
 }
 
 void TForm1::CopyWorldAsRle() {
-  QGuiApplication::clipboard()->setText(CurrentWorldAsRle(*world_, tr("Life Viewer world")));
+  QGuiApplication::clipboard()->setText(selection_ ? SelectionAsRle(*world_, *selection_, tr("Life Viewer selection"))
+                                                   : CurrentWorldAsRle(*world_, tr("Life Viewer world")));
 }
 
 // The sixteen built-in entries keep their indexes (the demo uses them); the
 // pattern is the seventeenth, replaced by the next one.
 void TForm1::UsePatternForPlacing(Pattern pattern) {
-  placedPattern_ = std::move(pattern);
-  const QString name = QString::fromStdString(placedPattern_->Name);
+  const QString name = QString::fromStdString(pattern.Name);
+  placement_.UsePattern(std::move(pattern.Rows));
   CreatureComboBox* list = panel_.ComboBoxCreature;
   if (list->count() > kPlacedPatternIndex) {
     list->setItemText(kPlacedPatternIndex, name);
@@ -87,13 +89,7 @@ void TForm1::UsePatternForPlacing(Pattern pattern) {
   list->setCurrentIndex(kPlacedPatternIndex);
   list->setEditText(name);
   list->lineEdit()->setCursorPosition(0);  // the name shown from its start, as for the other entries
-  creatureIndex_ = kPlacedPatternIndex;
-}
-
-void TForm1::PlacePlacedPattern(int x, int y) {
-  if (!placedPattern_) return;
-  const std::vector<std::string_view> rows = RowViews(*placedPattern_);
-  simulation_.PlacePattern(x, y, rows);
+  ShowEditState();
 }
 
 bool TForm1::OpenedAsPattern(const QString& path) {

@@ -14,16 +14,19 @@ PaintBox::PaintBox(const WorldImage& image, QWidget* parent) : QWidget(parent), 
   setObjectName("PaintBox1");
   // Every pixel is painted from the image (or black beyond it): no background fill.
   setAttribute(Qt::WA_OpaquePaintEvent);
+  // The preview follows the pointer whether or not a button is held.
+  setMouseTracking(true);
 }
 
 void PaintBox::SetCellSize(int devicePixels) { cellSize_ = std::max(devicePixels, 1); }
 
 void PaintBox::UpdateCells(const QRegion& cells) {
   // Squares in device pixels, widened to whole logical pixels.
-  const qreal scale = static_cast<qreal>(cellSize_) / devicePixelRatioF();
+  const qreal ratio = devicePixelRatioF();
   QRegion area;
   for (const QRect& rect : cells) {
-    area += QRectF(rect.x() * scale, rect.y() * scale, rect.width() * scale, rect.height() * scale).toAlignedRect();
+    const QRectF squares = SquaresOf(rect).toRectF();
+    area += QRectF(squares.topLeft() / ratio, squares.size() / ratio).toAlignedRect();
   }
   if (area.isEmpty()) return;
   requested_ += area;
@@ -40,6 +43,16 @@ QPoint PaintBox::CellAt(QPointF position) const {
   const auto cell = [this](int pixel) { return pixel >= 0 ? pixel / cellSize_ : -1 - (-1 - pixel) / cellSize_; };
   return {cell(devicePixel(position.x())), cell(devicePixel(position.y()))};
 }
+
+QRect PaintBox::SquaresOf(const QRect& cells) const {
+  return {cells.x() * cellSize_, cells.y() * cellSize_, cells.width() * cellSize_, cells.height() * cellSize_};
+}
+
+QSize PaintBox::Grid() const { return image_.Image().size(); }
+
+void PaintBox::ShowPreview(std::vector<std::string> rows) { UpdateCells(overlay_.SetPreview(std::move(rows), Grid())); }
+
+void PaintBox::ShowSelection(std::optional<GridRect> rect) { UpdateCells(overlay_.SetSelection(rect, Grid())); }
 
 // Painted in device pixels, so each cell's square is exactly cellSize_ pixels
 // whatever the scale factor. A row of cells is widened into squares here and
@@ -66,6 +79,9 @@ void PaintBox::paintEvent(QPaintEvent* event) {
     }
     for (const QRect& beyond : QRegion(area).subtracted(grid)) painter.fillRect(beyond, Qt::black);
   }
+  const QRectF bounds = event->region().boundingRect().toRectF();
+  overlay_.Paint(painter, QRectF(bounds.topLeft() * ratio, bounds.size() * ratio).toAlignedRect(), Grid(),
+                 [this](const QRect& cells) { return SquaresOf(cells); });
 }
 
 void PaintBox::PaintCells(QPainter& painter, const QRect& cells) {
@@ -85,18 +101,48 @@ void PaintBox::PaintCells(QPainter& painter, const QRect& cells) {
 }
 
 void PaintBox::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) emit LeftPressed(CellAt(event->position()));
+  const QPoint cell = CellAt(event->position());
+  if (event->button() == Qt::LeftButton && (event->modifiers() & Qt::ShiftModifier)) {
+    // Selecting: the preview steps aside until the drag ends.
+    UpdateCells(overlay_.SetPointer(std::nullopt, Grid()));
+    selectingFrom_ = cell;
+    selectingTo_ = cell;
+    emit SelectionDragged(cell, cell);
+  } else if (event->button() == Qt::LeftButton) {
+    emit LeftPressed(cell);
+  }
   QWidget::mousePressEvent(event);
 }
 
 void PaintBox::mouseMoveEvent(QMouseEvent* event) {
-  if (event->buttons() & Qt::LeftButton) emit LeftDragged(CellAt(event->position()));
+  const QPoint cell = CellAt(event->position());
+  if (selectingFrom_) {
+    if (cell != selectingTo_) {
+      selectingTo_ = cell;
+      emit SelectionDragged(*selectingFrom_, cell);
+    }
+  } else {
+    UpdateCells(overlay_.SetPointer(cell, Grid()));
+    if (event->buttons() & Qt::LeftButton) emit LeftDragged(cell);
+  }
   QWidget::mouseMoveEvent(event);
 }
 
 void PaintBox::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) emit LeftReleased();
+  if (event->button() == Qt::LeftButton) {
+    if (selectingFrom_) {
+      selectingFrom_.reset();
+      UpdateCells(overlay_.SetPointer(CellAt(event->position()), Grid()));
+    } else {
+      emit LeftReleased();
+    }
+  }
   QWidget::mouseReleaseEvent(event);
+}
+
+void PaintBox::leaveEvent(QEvent* event) {
+  UpdateCells(overlay_.SetPointer(std::nullopt, Grid()));
+  QWidget::leaveEvent(event);
 }
 
 }  // namespace life

@@ -6,6 +6,12 @@
 
 #include <QImage>
 #include <QWidget>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/GridRect.h"
+#include "ui/WorldOverlay.h"
 
 namespace life {
 
@@ -27,6 +33,14 @@ class PaintBox : public QWidget {
   // The cell under a panel position: the exact position in device pixels,
   // rounded down, divided by the cell size.
   QPoint CellAt(QPointF position) const;
+  // The squares of a rectangle of cells, in device pixels: the other way.
+  QRect SquaresOf(const QRect& cells) const;
+
+  // Shown over the cells: the rows a left click places, under the pointer
+  // (none for the drawing tools), and the selected rectangle's outline.
+  void ShowPreview(std::vector<std::string> rows);
+  void ShowSelection(std::optional<GridRect> rect);
+  const WorldOverlay& Overlay() const { return overlay_; }
 
  signals:
   // A left press over cell `cell` (which may lie beyond the grid).
@@ -34,6 +48,9 @@ class PaintBox : public QWidget {
   // The pointer moved over `cell` with the left button held, and the release.
   void LeftDragged(QPoint cell);
   void LeftReleased();
+  // A left drag with Shift held, from the cell pressed to the cell now under
+  // the pointer (either may lie beyond the grid); sent at the press too.
+  void SelectionDragged(QPoint from, QPoint to);
   // The platform asks for part of the panel the program did not ask to
   // repaint (shown, uncovered by the control panel): the world is painted
   // afresh from the world as it stands, in the colours of the tail length
@@ -45,15 +62,21 @@ class PaintBox : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
 
  private:
   // Paints the squares of a rectangle of cells, row by row.
   void PaintCells(QPainter& painter, const QRect& cells);
+  QSize Grid() const;
 
   const WorldImage& image_;
   int cellSize_ = 1;
   QImage band_;  // one row of cells widened into squares
   QRegion requested_;  // asked for by UpdateCells and not painted yet
+  WorldOverlay overlay_;
+  // The cell a Shift drag started on, and the one it reached.
+  std::optional<QPoint> selectingFrom_;
+  QPoint selectingTo_;
 };
 
 }  // namespace life

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/Rule.h"
+#include "engine/SelectionEdits.h"
 #include "files/PatternWriter.h"
 #include "ui/FileReading.h"
 
@@ -72,6 +73,11 @@ QString LayerAsRle(const World& world, const Layer& layer, int generation, const
 
 QString CurrentWorldAsRle(const World& world, const QString& name) {
   return LayerAsRle(world, world.CurrentWorld, world.Iterations, name);
+}
+
+QString SelectionAsRle(const World& world, const GridRect& rect, const QString& name) {
+  return QString::fromStdString(FormatRowsRle(SelectedRows(world, rect), name.toStdString(), world.Iterations,
+                                              RuleString(world.ConwayRules.rule)));
 }
 
 QString SaveLayerAsRle(const World& world, const Layer& layer, int generation, const QString& path,

@@ -8,6 +8,7 @@
 #include <QtGlobal>
 #include <optional>
 
+#include "engine/GridRect.h"
 #include "engine/World.h"
 #include "files/Pattern.h"
 #include "ui/FileDialogs.h"
@@ -36,6 +37,8 @@ PatternLoad PatternFromClipboardText(const QString& text, int columns, int rows)
 QString LayerAsRle(const World& world, const Layer& layer, int generation, const QString& name);
 // CurrentWorld at the world's generation.
 QString CurrentWorldAsRle(const World& world, const QString& name);
+// The live cells of a rectangle of CurrentWorld as RLE of the rectangle's size.
+QString SelectionAsRle(const World& world, const GridRect& rect, const QString& name);
 // Saves a layer as LayerAsRle writes it, named after the file.
 QString SaveLayerAsRle(const World& world, const Layer& layer, int generation, const QString& path,
                        const WriteFaults& faults = {});

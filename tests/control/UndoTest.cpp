@@ -10,6 +10,7 @@
 
 #include "ControlRig.h"
 #include "WorldState.h"
+#include "control/SelectionCommands.h"
 #include "engine/Creatures.h"
 #include "engine/Resets.h"
 #include "engine/Rule.h"
@@ -54,6 +55,20 @@ const std::vector<EditCase> kEdits = {
      }},
     {"rule change", [](Rig& r) { r.simulation.SetRule(kHighLifeRule); }},
     {"rule change to any rule", [](Rig& r) { r.simulation.SetRule(ReadRule("B2/S").rule); }},
+    // Selections over the grid's corner (60 x 40).
+    {"selection cleared", [](Rig& r) { SelectionCommands(r.simulation).Clear({50, 30, 20, 15}); }},
+    {"cleared outside a selection", [](Rig& r) { SelectionCommands(r.simulation).ClearOutside({50, 30, 20, 15}); }},
+    {"selection filled at random", [](Rig& r) { SelectionCommands(r.simulation).FillRandom({50, 30, 20, 15}, 30); }},
+    {"selection turned", [](Rig& r) {
+       Orientation quarter;
+       quarter.RotateClockwise();
+       SelectionCommands(r.simulation).Turn({50, 30, 20, 15}, quarter);
+     }},
+    {"selection flipped", [](Rig& r) {
+       Orientation flip;
+       flip.FlipVertically();
+       SelectionCommands(r.simulation).Turn({55, 35, 10, 10}, flip);
+     }},
 };
 
 TEST(UndoTest, EveryKindOfEditComesBackExactlyAndRedoes) {

@@ -264,5 +264,27 @@ TEST(FormatPatternRle, ReadsBackAsTheSameLiveCells) {
   }
 }
 
+// A selection is written at its own size, dead edges included, so it reads
+// back as the same rectangle and lands where it was cut from.
+TEST(FormatRowsRle, WritesTheRowsAtTheirFullSizeAndReadsBackTheSame) {
+  const struct {
+    const char* label;
+    std::vector<std::string> rows;
+    std::string body;
+  } cases[] = {
+      {"glider", {".O.", "..O", "OOO"}, "x = 3, y = 3, rule = B3/S23\nbo$2bo$3o!\n"},
+      {"dead edges all round", {".....", "..O..", "....."}, "x = 5, y = 3, rule = B3/S23\n$2bo!\n"},
+      {"nothing alive", {"...", "..."}, "x = 3, y = 2, rule = B3/S23\n!\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    const std::string text = FormatRowsRle(c.rows, "Cut", 0, "B3/S23");
+    EXPECT_EQ(text, "#N Cut\n#C Generation 0\n" + c.body);
+    const PatternRead read = ReadPattern(text, kMaxColumns, kMaxRows);
+    ASSERT_TRUE(read.pattern) << read.problem;
+    EXPECT_EQ(read.pattern->Rows, c.rows);
+  }
+}
+
 }  // namespace
 }  // namespace life

@@ -8,13 +8,19 @@
 #include <QApplication>
 #include <QBackingStore>
 #include <QImage>
+#include <QPainter>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <set>
 #include <sstream>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "display/CellColours.h"
 #include "ui/MainWindow.h"
+#include "ui/PaintBox.h"
+#include "ui/WorldOverlay.h"
 
 namespace life {
 
@@ -72,10 +78,52 @@ inline std::vector<QRect> CoveringWidgets(QWidget& window, double ratio) {
   return covers;
 }
 
+// A cell's colour with the preview's tint painted over it, as the panel paints it.
+inline std::uint32_t Tinted(std::uint32_t rgb) {
+  QImage square(1, 1, QImage::Format_RGB32);
+  square.fill(QColor::fromRgb(rgb));
+  QPainter(&square).fillRect(0, 0, 1, 1, WorldOverlay::PreviewTint());
+  return square.pixel(0, 0) & 0xFFFFFFu;
+}
+
+// What the panel draws over the world: cells the preview tints, and cells
+// along the selection's edges, which the outline covers in part.
+struct OverlayCells {
+  std::set<std::pair<int, int>> tinted;
+  std::set<std::pair<int, int>> outlined;
+};
+
+inline OverlayCells OverlayOf(TForm1& form) {
+  const World& world = form.GetWorld();
+  const WorldOverlay& overlay = form.findChild<PaintBox*>("PaintBox1")->Overlay();
+  OverlayCells cells;
+  const std::optional<QPoint> pointer = overlay.Pointer();
+  if (pointer && world.Contains(pointer->x(), pointer->y())) {
+    const std::vector<std::string>& rows = overlay.Preview();
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+      for (int j = 0; j < static_cast<int>(rows[i].size()); ++j) {
+        if (rows[i][j] == 'O') cells.tinted.insert({(pointer->x() + j) % world.Columns, (pointer->y() + i) % world.Rows});
+      }
+    }
+  }
+  if (const std::optional<GridRect>& rect = overlay.Selection()) {
+    for (int i = 0; i < rect->width; ++i) {
+      for (int j = 0; j < rect->height; ++j) {
+        if (i == 0 || j == 0 || i == rect->width - 1 || j == rect->height - 1) {
+          cells.outlined.insert({(rect->x + i) % world.Columns, (rect->y + j) % world.Rows});
+        }
+      }
+    }
+  }
+  return cells;
+}
+
 }  // namespace screen_cells_detail
 
-// Succeeds when every uncovered cell shows CellColour(CurrentWorld[x][y], TailLength);
-// otherwise names the first differing cell and counts all of them.
+// Succeeds when every uncovered cell shows CellColour(CurrentWorld[x][y], TailLength),
+// tinted where the preview of what a click places lies over it (cells under
+// the selection's outline are left out); otherwise names the first
+// differing cell and counts all of them.
 inline ::testing::AssertionResult ScreenShowsWorld(TForm1& form) {
   using namespace screen_cells_detail;
   const QImage screen = ScreenOfWindow(form);
@@ -85,6 +133,7 @@ inline ::testing::AssertionResult ScreenShowsWorld(TForm1& form) {
   const int side = form.CellSize();
   const std::vector<QRect> covers = CoveringWidgets(form, ratio);
   const QRect visible(QPoint(0, 0), screen.size());
+  const OverlayCells overlay = OverlayOf(form);
 
   int differing = 0;
   int compared = 0;
@@ -95,9 +144,10 @@ inline ::testing::AssertionResult ScreenShowsWorld(TForm1& form) {
       const QRect cell(x * side, y * side, side, side);
       bool covered = false;
       for (const QRect& cover : covers) covered = covered || cover.intersects(cell);
-      if (covered) continue;
+      if (covered || overlay.outlined.contains({x, y})) continue;
       const std::int32_t value = world.CurrentWorld[x][y];
-      const std::uint32_t expected = ToImagePixel(CellColour(value, world.TailLength)) & 0xFFFFFFu;
+      std::uint32_t expected = ToImagePixel(CellColour(value, world.TailLength)) & 0xFFFFFFu;
+      if (overlay.tinted.contains({x, y})) expected = Tinted(expected);
       const std::pair<int, int> xs{cell.left(), cell.left() + side};
       const std::pair<int, int> ys{cell.top(), cell.top() + side};
       ++compared;
