@@ -87,6 +87,30 @@ for world in ash gliders reseeded; do
   fi
 done
 
+# The preview of what a click places, following the pointer over the gliders
+# during a run, against the same run without it: interleaved runs, medians.
+: > "$work/plain-rates"
+: > "$work/preview-rates"
+: > "$work/plain-cpu"
+: > "$work/preview-cpu"
+for _ in 1 2 3 4 5; do
+  "$viewer_bench" gliders "$seconds" > "$work/plain.txt"
+  figure generations_per_second "$work/plain.txt" >> "$work/plain-rates"
+  figure generations_per_processor_second "$work/plain.txt" >> "$work/plain-cpu"
+  "$viewer_bench" gliders-preview "$seconds" > "$work/preview.txt"
+  figure generations_per_second "$work/preview.txt" >> "$work/preview-rates"
+  figure generations_per_processor_second "$work/preview.txt" >> "$work/preview-cpu"
+done
+for kind in rates cpu; do
+  plain=$(median < "$work/plain-$kind")
+  preview=$(median < "$work/preview-$kind")
+  preview_ratio=$(awk -v p="$preview" -v g="$plain" 'BEGIN { printf "%.2f", p / g }')
+  what=$([ "$kind" = rates ] && echo "generations/s" || echo "generations per processor second")
+  echo "  gliders with the placement preview following the pointer: $preview $what" \
+    "= ${preview_ratio}x the same run without it ($plain; medians of 5, interleaved)  (target >= 0.95x:" \
+    "$(verdict "$preview_ratio" ">=" 0.95))"
+done
+
 # Starts interleaved, so the machine's changing load falls on both programs alike.
 : > "$work/viewer-starts"
 : > "$work/minimal-starts"

@@ -3,6 +3,9 @@
 //   gliders   bench/glider-lattice.txt, 288 gliders flying side by side: every
 //             glider and its trail change on every generation, for ever
 //   reseeded  a random soup, with Random pressed every 20 ms during the run
+//   gliders-preview  the glider lattice with the 187 Spacefiller chosen and
+//             the pointer moving over the world every 20 ms, so the preview
+//             of what a click places is painted over the gliders all the time
 //   start     only shows the window and exits after its first frame
 // For a world it shows the window, sets the world up, presses Run with the
 // speed at 0, presses Stop after a fixed time and reports generations and
@@ -15,15 +18,18 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QStyleFactory>
 #include <QTimer>
 #include <QWindow>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <sys/resource.h>
 
 #include "bench/ExecClock.h"
+#include "engine/Creatures.h"
 #include "engine/Generation.h"
 #include "engine/Resets.h"
 #include "ui/MainWindow.h"
@@ -86,6 +92,20 @@ bool SetUpWorld(const char* mode, life::TForm1& form) {
       std::fprintf(stderr, "viewer_bench: the glider lattice needs a 192 x 108 grid\n");
       return false;
     }
+  } else if (std::strcmp(mode, "gliders-preview") == 0) {
+    if (!SetUpWorld("gliders", form)) return false;
+    form.Panel().ComboBoxCreature->setCurrentIndex(life::kSpacefiller187);
+    QWidget* paintBox = form.findChild<QWidget*>("PaintBox1");
+    auto* wander = new QTimer(&form);
+    QObject::connect(wander, &QTimer::timeout, &form, [paintBox, step = 0]() mutable {
+      // A slow circle of pointer positions over the middle of the world.
+      const QPointF at(paintBox->width() * (0.5 + 0.2 * std::cos(step * 0.05)),
+                       paintBox->height() * (0.5 + 0.2 * std::sin(step * 0.05)));
+      ++step;
+      QMouseEvent move(QEvent::MouseMove, at, paintBox->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(paintBox, &move);
+    });
+    wander->start(kReseedMilliseconds);
   } else if (std::strcmp(mode, "reseeded") == 0) {
     auto* reseed = new QTimer(&form);
     QObject::connect(reseed, &QTimer::timeout, &form, [&form] {
@@ -119,7 +139,7 @@ int main(int argc, char** argv) {
   const double seconds = argc > 2 ? std::atof(argv[2]) : 5.0;
   const bool startOnly = std::strcmp(mode, "start") == 0;
   if (!(seconds > 0)) {
-    std::fprintf(stderr, "usage: viewer_bench ash|gliders|reseeded|start [seconds > 0] [exec ns]\n");
+    std::fprintf(stderr, "usage: viewer_bench ash|gliders|gliders-preview|reseeded|start [seconds > 0] [exec ns]\n");
     return 2;
   }
 
@@ -135,7 +155,7 @@ int main(int argc, char** argv) {
   WaitUntilExposed(form, counter);
   if (!startOnly) {
     if (!SetUpWorld(mode, form)) {
-      std::fprintf(stderr, "usage: viewer_bench ash|gliders|reseeded|start [seconds > 0] [exec ns]\n");
+      std::fprintf(stderr, "usage: viewer_bench ash|gliders|gliders-preview|reseeded|start [seconds > 0] [exec ns]\n");
       return 2;
     }
     QCoreApplication::processEvents();

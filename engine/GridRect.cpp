@@ -26,8 +26,8 @@ GridRect RectBetween(int ax, int ay, int bx, int by, int columns, int rows) {
 
 GridRect FitToGrid(const GridRect& rect, int columns, int rows) {
   if (rect.Empty()) return {};
-  return RectBetween(rect.x, rect.y, rect.x + std::min(rect.width, columns) - 1, rect.y + std::min(rect.height, rows) - 1,
-                     columns, rows);
+  return RectBetween(rect.x, rect.y, rect.x + std::min(rect.width, columns) - 1,
+                     rect.y + std::min(rect.height, rows) - 1, columns, rows);
 }
 
 bool RectContains(const GridRect& rect, int x, int y, int columns, int rows) {

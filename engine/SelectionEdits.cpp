@@ -40,7 +40,8 @@ std::vector<std::string> SelectedRows(const World& world, const GridRect& select
 }
 
 void ClearInside(World& world, const GridRect& selection) {
-  ForEachCell(world, FitToGrid(selection, world.Columns, world.Rows), [&](int x, int y, int, int) { SetCell(world, x, y, 0); });
+  ForEachCell(world, FitToGrid(selection, world.Columns, world.Rows),
+              [&](int x, int y, int, int) { SetCell(world, x, y, 0); });
   world.Population = world.CountLiveCells();
 }
 

@@ -54,7 +54,9 @@ QString KeyOverviewText(const QList<QAction*>& actions) {
     rows += QString("<tr><td><b>%1</b></td><td>&nbsp;&nbsp;%2</td></tr>")
                 .arg(KeysText(row.keys), row.captions.join(" / ").toHtmlEscaped());
   }
-  return "<table>" + rows + "</table><p>Right-click anywhere for the menu; a left click places the chosen creature.</p>";
+  return "<table>" + rows +
+         "</table><p>Right-click anywhere for the menu; a left click places the chosen creature; Shift and a drag "
+         "select cells. Esc lets go of a selection, then of a pasted pattern, before it closes the viewer.</p>";
 }
 
 void ShowKeyOverview(QWidget* window) {

@@ -344,6 +344,7 @@ void TForm1::DrawChanges() {
 void TForm1::PresentNow() {
   if (simulation_.Closed()) return;
   LendToggleKeys();
+  PaintBox1->HoldOverlayChanges(simulation_.Running());
   // NextWorld holds the newest generation, before its commit and after it.
   if (generationPending_) worldImage_.Draw(*world_, world_->NextWorld);
   generationPending_ = false;
@@ -355,6 +356,8 @@ void TForm1::PresentNow() {
 
 void TForm1::ProcessEvents() {
   LendToggleKeys();
+  // The preview follows the pointer at the display's pace, not once per generation.
+  PaintBox1->HoldOverlayChanges(simulation_.Running() && sinceLastPresent_.elapsed() < kPresentIntervalMs);
   if (countersDue_) WriteCounters();
   QCoreApplication::processEvents();
 }

@@ -21,13 +21,14 @@ void TForm1::AddPlacingCommands() {
   };
   turnCommands_ = {
       {turn("RotateClockwise1", tr("Rotate Clockwise"), Qt::Key_Greater, &Orientation::RotateClockwise), nullptr},
-      {turn("RotateAnticlockwise1", tr("Rotate Anticlockwise"), Qt::Key_Less, &Orientation::RotateAnticlockwise), nullptr},
+      {turn("RotateAnticlockwise1", tr("Rotate Anticlockwise"), Qt::Key_Less, &Orientation::RotateAnticlockwise),
+       nullptr},
       {turn("FlipHorizontally1", tr("Flip Horizontally"), Qt::Key_X, &Orientation::FlipHorizontally), nullptr},
       {turn("FlipVertically1", tr("Flip Vertically"), Qt::Key_Y, &Orientation::FlipVertically), nullptr},
   };
   menu->addSeparator();
-  CancelPattern1 = AddCommand(this, "CancelPattern1", tr("Cancel Pasted Pattern"), {Qt::Key_Escape},
-                              [this] { CancelPattern(); });
+  CancelPattern1 =
+      AddCommand(this, "CancelPattern1", tr("Cancel Pasted Pattern"), {Qt::Key_Escape}, [this] { CancelPattern(); });
   menu->addAction(CancelPattern1);
 }
 

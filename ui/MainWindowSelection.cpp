@@ -15,8 +15,7 @@ void TForm1::AddSelectionCommands() {
   QMenu* menu = PopupMenu1->addMenu(tr("Selection"));
   menu->setObjectName("SelectionMenu1");
   // Commands that need a selection, greyed out while there is none.
-  auto needing = [this, menu](const char* name, const QString& caption, const QList<QKeySequence>& keys,
-                              auto handler) {
+  auto needing = [this, menu](const char* name, const QString& caption, const QList<QKeySequence>& keys, auto handler) {
     QAction* action = AddCommand(this, name, caption, keys, [this, handler] {
       if (selection_) handler(*selection_);
     });
@@ -24,8 +23,9 @@ void TForm1::AddSelectionCommands() {
     selectionCommandActions_.push_back(action);
     return action;
   };
-  menu->addAction(AddCommand(this, "SelectAll1", tr("Select All"), {QKeySequence(Qt::CTRL | Qt::Key_A)},
-                             [this] { Select(GridRect{0, 0, world_->Columns, world_->Rows}); }));
+  menu->addAction(AddCommand(this, "SelectAll1", tr("Select All"), {QKeySequence(Qt::CTRL | Qt::Key_A)}, [this] {
+    Select(GridRect{0, 0, world_->Columns, world_->Rows});
+  }));
   SelectNone1 = needing("SelectNone1", tr("Select None"), {Qt::Key_Escape}, [this](const GridRect&) { Select({}); });
   menu->addSeparator();
   menu->addAction(CopyWorldAsRLE1);

@@ -20,7 +20,9 @@ PaintBox::PaintBox(const WorldImage& image, QWidget* parent) : QWidget(parent), 
 
 void PaintBox::SetCellSize(int devicePixels) { cellSize_ = std::max(devicePixels, 1); }
 
-void PaintBox::UpdateCells(const QRegion& cells) {
+void PaintBox::UpdateCells(const QRegion& changed) {
+  const QRegion cells = changed + overlayWaiting_;
+  overlayWaiting_ = QRegion();
   // Squares in device pixels, widened to whole logical pixels.
   const qreal ratio = devicePixelRatioF();
   QRegion area;
@@ -44,15 +46,25 @@ QPoint PaintBox::CellAt(QPointF position) const {
   return {cell(devicePixel(position.x())), cell(devicePixel(position.y()))};
 }
 
+void PaintBox::HoldOverlayChanges(bool hold) {
+  holdOverlay_ = hold;
+  if (!hold && !overlayWaiting_.isEmpty()) UpdateCells({});
+}
+
+void PaintBox::OverlayChanged(const QRegion& cells) {
+  overlayWaiting_ += cells;
+  if (!holdOverlay_) UpdateCells({});
+}
+
 QRect PaintBox::SquaresOf(const QRect& cells) const {
   return {cells.x() * cellSize_, cells.y() * cellSize_, cells.width() * cellSize_, cells.height() * cellSize_};
 }
 
 QSize PaintBox::Grid() const { return image_.Image().size(); }
 
-void PaintBox::ShowPreview(std::vector<std::string> rows) { UpdateCells(overlay_.SetPreview(std::move(rows), Grid())); }
+void PaintBox::ShowPreview(std::vector<std::string> rows) { OverlayChanged(overlay_.SetPreview(std::move(rows), Grid())); }
 
-void PaintBox::ShowSelection(std::optional<GridRect> rect) { UpdateCells(overlay_.SetSelection(rect, Grid())); }
+void PaintBox::ShowSelection(std::optional<GridRect> rect) { OverlayChanged(overlay_.SetSelection(rect, Grid())); }
 
 // Painted in device pixels, so each cell's square is exactly cellSize_ pixels
 // whatever the scale factor. A row of cells is widened into squares here and
@@ -104,7 +116,7 @@ void PaintBox::mousePressEvent(QMouseEvent* event) {
   const QPoint cell = CellAt(event->position());
   if (event->button() == Qt::LeftButton && (event->modifiers() & Qt::ShiftModifier)) {
     // Selecting: the preview steps aside until the drag ends.
-    UpdateCells(overlay_.SetPointer(std::nullopt, Grid()));
+    OverlayChanged(overlay_.SetPointer(std::nullopt, Grid()));
     selectingFrom_ = cell;
     selectingTo_ = cell;
     emit SelectionDragged(cell, cell);
@@ -122,7 +134,7 @@ void PaintBox::mouseMoveEvent(QMouseEvent* event) {
       emit SelectionDragged(*selectingFrom_, cell);
     }
   } else {
-    UpdateCells(overlay_.SetPointer(cell, Grid()));
+    OverlayChanged(overlay_.SetPointer(cell, Grid()));
     if (event->buttons() & Qt::LeftButton) emit LeftDragged(cell);
   }
   QWidget::mouseMoveEvent(event);
@@ -132,7 +144,7 @@ void PaintBox::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) {
     if (selectingFrom_) {
       selectingFrom_.reset();
-      UpdateCells(overlay_.SetPointer(CellAt(event->position()), Grid()));
+      OverlayChanged(overlay_.SetPointer(CellAt(event->position()), Grid()));
     } else {
       emit LeftReleased();
     }
@@ -141,7 +153,7 @@ void PaintBox::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void PaintBox::leaveEvent(QEvent* event) {
-  UpdateCells(overlay_.SetPointer(std::nullopt, Grid()));
+  OverlayChanged(overlay_.SetPointer(std::nullopt, Grid()));
   QWidget::leaveEvent(event);
 }
 

@@ -27,8 +27,13 @@ class PaintBox : public QWidget {
   void SetCellSize(int devicePixels);
   int CellSize() const { return cellSize_; }
 
-  // Asks for the squares of these cells (in cell coordinates) to be repainted.
+  // Asks for the squares of these cells (in cell coordinates) to be repainted,
+  // with any change of what is shown over them that waits.
   void UpdateCells(const QRegion& cells);
+  // While a run presents the world at the display's pace, changes of the
+  // preview and the outline wait for its next present instead of asking for
+  // paints of their own; let go, whatever waits is asked for at once.
+  void HoldOverlayChanges(bool hold);
 
   // The cell under a panel position: the exact position in device pixels,
   // rounded down, divided by the cell size.
@@ -73,7 +78,12 @@ class PaintBox : public QWidget {
   int cellSize_ = 1;
   QImage band_;  // one row of cells widened into squares
   QRegion requested_;  // asked for by UpdateCells and not painted yet
+  // Repaints the cells an overlay change names, now or with the next present.
+  void OverlayChanged(const QRegion& cells);
+
   WorldOverlay overlay_;
+  bool holdOverlay_ = false;
+  QRegion overlayWaiting_;  // cells, for the next UpdateCells
   // The cell a Shift drag started on, and the one it reached.
   std::optional<QPoint> selectingFrom_;
   QPoint selectingTo_;

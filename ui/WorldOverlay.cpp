@@ -14,7 +14,8 @@ bool OnGrid(const QPoint& cell, QSize grid) {
 
 QRegion Cells(const GridRect& rect, QSize grid) {
   QRegion cells;
-  for (const GridRect& piece : UnwrappedPieces(FitToGrid(rect, grid.width(), grid.height()), grid.width(), grid.height())) {
+  for (const GridRect& piece :
+       UnwrappedPieces(FitToGrid(rect, grid.width(), grid.height()), grid.width(), grid.height())) {
     cells += QRect(piece.x, piece.y, piece.width, piece.height);
   }
   return cells;

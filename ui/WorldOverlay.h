@@ -37,8 +37,7 @@ class WorldOverlay {
 
   // Paints over the squares already painted. `squares` maps a rectangle of
   // cells to its device pixels; `area` is the part being painted, in device pixels.
-  void Paint(QPainter& painter, const QRect& area, QSize grid,
-             const std::function<QRect(const QRect&)>& squares) const;
+  void Paint(QPainter& painter, const QRect& area, QSize grid, const std::function<QRect(const QRect&)>& squares) const;
 
  private:
   // The preview's rectangle of cells, pieces that do not wrap.

@@ -2,12 +2,12 @@
 // the drawing tools as they are, and a brought-in pattern that can be
 // cancelled back to the entry chosen before it.
 
-#include "control/PlacementChoice.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "control/PlacementChoice.h"
 
 namespace life {
 namespace {

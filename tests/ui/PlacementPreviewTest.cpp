@@ -2,10 +2,11 @@
 // placed, on the real window: the preview's cells read back from the screen,
 // the turning keys, and the stamp agreeing with the preview.
 
+#include <gtest/gtest.h>
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
-#include <gtest/gtest.h>
 #include <set>
 #include <string>
 #include <utility>
@@ -114,10 +115,14 @@ TEST_F(PlacementPreviewTest, EachTurningKeyTurnsWhatIsPlacedUntilAnotherEntryIsC
       {"as drawn", {}, kNwGlider, {"OO.", "O.O", "O.."}},
       {"flipped horizontally: the NE glider", {Qt::Key_X}, kNwGlider, {".OO", "O.O", "..O"}},
       {"flipped vertically: the SW glider", {Qt::Key_Y}, kNwGlider, {"O..", "O.O", "OO."}},
-      {"two quarter turns clockwise: the SE glider", {Qt::Key_Greater, Qt::Key_Greater}, kNwGlider,
+      {"two quarter turns clockwise: the SE glider",
+       {Qt::Key_Greater, Qt::Key_Greater},
+       kNwGlider,
        {"..O", "O.O", ".OO"}},
       {"a quarter turn anticlockwise", {Qt::Key_Less}, kHighLifeReplicator, {".OOO", "O...", "O...", "O...", "...."}},
-      {"four quarter turns", {Qt::Key_Less, Qt::Key_Less, Qt::Key_Less, Qt::Key_Less}, kRabbits,
+      {"four quarter turns",
+       {Qt::Key_Less, Qt::Key_Less, Qt::Key_Less, Qt::Key_Less},
+       kRabbits,
        {"O...OOO", "OOO..O.", ".O....."}},
       {"the drawing tools are not turned", {Qt::Key_Greater}, kVerticalLine, {}},
   };

@@ -2,12 +2,13 @@
 // or Select All, outlined on the screen, worked on by its commands (each one
 // step for Undo), and let go again by Esc before Esc closes anything.
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QSpinBox>
-#include <gtest/gtest.h>
 #include <functional>
 #include <set>
 #include <string>
