@@ -249,6 +249,11 @@ void TForm1::SizeFromMonitor() {
 // The image holds the cells the panel has room for: the whole world, or
 // its top-left part when the world is larger.
 void TForm1::FitImageToWorld() {
+  const QSize worldSize(world_->Columns, world_->Rows);
+  // A resized world's cells have moved: a selection no longer names the same ones.
+  if (selection_ && worldSize != shownWorldSize_) Select(std::nullopt);
+  shownWorldSize_ = worldSize;
+  PaintBox1->SetWorldSize(worldSize);
   const qreal ratio = devicePixelRatioF();
   const int cell = PaintBox1->CellSize();
   const auto shown = [cell](int cells, qreal logical) { return std::min(cells, (qCeil(logical) + cell - 1) / cell); };

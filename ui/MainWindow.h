@@ -159,6 +159,7 @@ class TForm1 : public QWidget, public SimulationView {
   QElapsedTimer sinceLastPresent_;
   PlacementChoice placement_;
   std::optional<GridRect> selection_;
+  QSize shownWorldSize_;  // the world's size when the image was last fitted to it
   SelectionCommands selectionCommands_{simulation_};
   FillRandomDialog* fillDialog_ = nullptr;  // made on first use
   int fillPercent_ = FillRandomDialog::kDefaultPercent;

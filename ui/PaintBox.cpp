@@ -60,7 +60,18 @@ QRect PaintBox::SquaresOf(const QRect& cells) const {
   return {cells.x() * cellSize_, cells.y() * cellSize_, cells.width() * cellSize_, cells.height() * cellSize_};
 }
 
-QSize PaintBox::Grid() const { return image_.Image().size(); }
+// The world may be larger than the part of it the image holds.
+QSize PaintBox::Grid() const { return worldSize_.isEmpty() ? image_.Image().size() : worldSize_; }
+
+void PaintBox::SetWorldSize(QSize cells) {
+  if (cells == worldSize_) return;
+  // What the overlay covered, on the old grid and on the new.
+  const std::optional<QPoint> pointer = overlay_.Pointer();
+  QRegion changed = overlay_.SetPointer(std::nullopt, Grid());
+  worldSize_ = cells;
+  changed += overlay_.SetPointer(pointer, Grid());
+  OverlayChanged(changed);
+}
 
 void PaintBox::ShowPreview(std::vector<std::string> rows) { OverlayChanged(overlay_.SetPreview(std::move(rows), Grid())); }
 
@@ -91,6 +102,8 @@ void PaintBox::paintEvent(QPaintEvent* event) {
     }
     for (const QRect& beyond : QRegion(area).subtracted(grid)) painter.fillRect(beyond, Qt::black);
   }
+  // Over the cells shown only.
+  painter.setClipRect(grid, Qt::IntersectClip);
   const QRectF bounds = event->region().boundingRect().toRectF();
   overlay_.Paint(painter, QRectF(bounds.topLeft() * ratio, bounds.size() * ratio).toAlignedRect(), Grid(),
                  [this](const QRect& cells) { return SquaresOf(cells); });

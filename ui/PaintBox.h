@@ -46,6 +46,8 @@ class PaintBox : public QWidget {
   void ShowPreview(std::vector<std::string> rows);
   void ShowSelection(std::optional<GridRect> rect);
   const WorldOverlay& Overlay() const { return overlay_; }
+  // The world's size in cells, around which the preview and outline wrap.
+  void SetWorldSize(QSize cells);
 
  signals:
   // A left press over cell `cell` (which may lie beyond the grid).
@@ -82,6 +84,7 @@ class PaintBox : public QWidget {
   void OverlayChanged(const QRegion& cells);
 
   WorldOverlay overlay_;
+  QSize worldSize_;
   bool holdOverlay_ = false;
   QRegion overlayWaiting_;  // cells, for the next UpdateCells
   // The cell a Shift drag started on, and the one it reached.

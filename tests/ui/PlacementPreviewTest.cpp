@@ -166,5 +166,26 @@ TEST_F(PlacementPreviewTest, APastedPatternTurnsAndPreviewsLikeACreature) {
   EXPECT_EQ(MenuItem("FlipHorizontally1")->shortcut(), QKeySequence(Qt::Key_X));
 }
 
+// In a world larger than the screen, the preview near the screen's edge goes
+// on into the cells beyond it, as the stamp does, instead of wrapping to the
+// screen's other side; a selection does not outlive a change of size.
+TEST_F(PlacementPreviewTest, InAWorldLargerThanTheScreenThePreviewWrapsAroundTheWorld) {
+  const int shownColumns = world().Columns;
+  const int shownRows = world().Rows;
+  form.Select(GridRect{2, 2, 5, 5});
+  form.ResizeWorld(shownColumns * 2, shownRows * 2);
+  EXPECT_FALSE(form.Selection().has_value());
+  Click(panel().ButtonDead);
+  Choose(kRabbits);
+  PointAt(shownColumns - 3, 10);
+  std::set<Cell> onScreen;
+  for (const Cell& cell : Stamped({"O...OOO", "OOO..O.", ".O....."}, shownColumns - 3, 10)) {
+    if (cell.first < shownColumns) onScreen.insert(cell);
+  }
+  EXPECT_EQ(ShownTinted(), onScreen);
+  ClickCell(shownColumns - 3, 10);
+  EXPECT_EQ(LiveCells(), Stamped({"O...OOO", "OOO..O.", ".O....."}, shownColumns - 3, 10));
+}
+
 }  // namespace
 }  // namespace life
