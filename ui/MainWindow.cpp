@@ -349,7 +349,7 @@ void TForm1::DrawChanges() {
 void TForm1::PresentNow() {
   if (simulation_.Closed()) return;
   LendToggleKeys();
-  PaintBox1->HoldOverlayChanges(simulation_.Running());
+  PaintBox1->HoldOverlayChanges(simulation_.Running() && simulation_.StepDelay() < kPresentIntervalMs);
   // NextWorld holds the newest generation, before its commit and after it.
   if (generationPending_) worldImage_.Draw(*world_, world_->NextWorld);
   generationPending_ = false;
@@ -361,8 +361,9 @@ void TForm1::PresentNow() {
 
 void TForm1::ProcessEvents() {
   LendToggleKeys();
-  // The preview follows the pointer at the display's pace, not once per generation.
-  PaintBox1->HoldOverlayChanges(simulation_.Running() && sinceLastPresent_.elapsed() < kPresentIntervalMs);
+  // While generations come faster than the display's pace, the preview
+  // follows the pointer with the presents, not with paints of its own.
+  PaintBox1->HoldOverlayChanges(simulation_.Running() && simulation_.StepDelay() < kPresentIntervalMs);
   if (countersDue_) WriteCounters();
   QCoreApplication::processEvents();
 }
