@@ -69,6 +69,9 @@ class TForm1 : public QWidget, public SimulationView {
   void OpenPatternToPlace(const QString& path);
   // The selection as RLE, or the whole world when nothing is selected.
   void CopyWorldAsRle();
+  // PNG pictures: the world panel as the screen shows it, or a pixel per cell.
+  void SavePictureAsShown(const QString& path);
+  void SavePictureOfCells(const QString& path);
 
   // The selected rectangle of cells, if any, and the commands on it.
   const std::optional<GridRect>& Selection() const { return selection_; }

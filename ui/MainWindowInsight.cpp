@@ -5,6 +5,7 @@
 #include "ui/GoToGeneration.h"
 #include "ui/IdentifyDialog.h"
 #include "ui/MainWindow.h"
+#include "ui/PictureSaving.h"
 
 namespace life {
 
@@ -16,7 +17,21 @@ void TForm1::AddInsightCommands() {
   connect(goTo_, &GoToGeneration::Problem, this, &TForm1::ReportFileProblem);
   PopupMenu1->addAction(AddCommand(this, "GoToGeneration1", "Go to Generation...",
                                    {QKeySequence(Qt::CTRL | Qt::Key_G)}, [this] { goTo_->Ask(); }));
+  PopupMenu1->addAction(AddCommand(this, "SavePicture1", "Save Picture...", {QKeySequence(Qt::CTRL | Qt::Key_P)}, [this] {
+    AskPicturePath(this, "Save Picture", [this](const QString& path) { SavePictureAsShown(path); });
+  }));
+  PopupMenu1->addAction(AddCommand(this, "SaveCellPicture1", "Save Picture at One Pixel per Cell...", {}, [this] {
+    AskPicturePath(this, "Save Picture at One Pixel per Cell",
+                   [this](const QString& path) { SavePictureOfCells(path); });
+  }));
 }
+
+void TForm1::SavePictureAsShown(const QString& path) {
+  PresentNow();  // the newest generation, not the last one the display's pace let through
+  ReportFileProblem(SavePicture(PictureAsShown(*PaintBox1), path));
+}
+
+void TForm1::SavePictureOfCells(const QString& path) { ReportFileProblem(SavePicture(PictureOfCells(*world_), path)); }
 
 // Not blocking: a run goes on while the dialog looks ahead from the
 // generation shown when its Identify button was pressed.
