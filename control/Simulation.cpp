@@ -152,7 +152,7 @@ void Simulation::WorldEdited() {
   history_.EndRun();
   ShowHistoryAvailable();
   world_.Population = world_.CountLiveCells();
-  view_.ShowPopulation(world_.Population);
+  ShowCounters();
   view_.DrawWorld();
 }
 

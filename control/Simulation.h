@@ -52,7 +52,7 @@ class Simulation {
 
   // An edit of the world by the user (a file read into a layer, a paste):
   // call BeginEdit before changing the world, so Undo can bring it back,
-  // and WorldEdited after, which recounts and redraws.
+  // and WorldEdited after, which recounts, shows the counters and redraws.
   void BeginEdit();
   void WorldEdited();
   // Until the group ends, every edit joins the one that began it: Undo

@@ -190,7 +190,7 @@ constexpr std::array<Creature, kCreatureCount> kCatalogue{{
     {"Crossed Lines", {}},
 }};
 
-void StampPattern(World& world, int x, int y, std::span<const std::string_view> rows) {
+void StampPattern(World& world, Layer& layer, int x, int y, std::span<const std::string_view> rows) {
   const std::int32_t alive = world.AliveValue();
   for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
     // Full modulo rather than the one-step wrap: a pattern larger than the
@@ -198,7 +198,7 @@ void StampPattern(World& world, int x, int y, std::span<const std::string_view> 
     const int row = (y + i) % world.Rows;
     const std::string_view line = rows[static_cast<std::size_t>(i)];
     for (int j = 0; j < static_cast<int>(line.size()); ++j) {
-      world.CurrentWorld[(x + j) % world.Columns][row] = line[static_cast<std::size_t>(j)] == 'O' ? alive : 0;
+      layer[(x + j) % world.Columns][row] = line[static_cast<std::size_t>(j)] == 'O' ? alive : 0;
     }
   }
 }
@@ -232,7 +232,7 @@ void PlaceCreature(World& world, int x, int y, int index) {
         break;
       default:
         if (index >= 0 && index < kCreatureCount) {
-          StampPattern(world, x, y, kCatalogue[static_cast<std::size_t>(index)].Pattern);
+          StampPattern(world, world.CurrentWorld, x, y, kCatalogue[static_cast<std::size_t>(index)].Pattern);
         }
         break;
     }
@@ -241,18 +241,30 @@ void PlaceCreature(World& world, int x, int y, int index) {
 }
 
 void PlacePattern(World& world, int x, int y, std::span<const std::string_view> rows) {
-  if (world.Contains(x, y)) StampPattern(world, x, y, rows);
+  if (world.Contains(x, y)) StampPattern(world, world.CurrentWorld, x, y, rows);
   world.Population = world.CountLiveCells();
 }
 
 void CentrePattern(World& world, std::span<const std::string_view> rows) {
-  world.CurrentWorld.Fill(0);
+  CentrePattern(world, world.CurrentWorld, rows);
+}
+
+void CentrePattern(World& world, Layer& layer, std::span<const std::string_view> rows) {
+  layer.Fill(0);
   std::size_t width = 0;
   for (const std::string_view row : rows) width = std::max(width, row.size());
   // A pattern larger than the grid keeps its top-left corner on the grid.
   const int x = std::max(0, (world.Columns - static_cast<int>(width)) / 2);
   const int y = std::max(0, (world.Rows - static_cast<int>(rows.size())) / 2);
-  PlacePattern(world, x, y, rows);
+  StampPattern(world, layer, x, y, rows);
+  if (&layer == &world.CurrentWorld) world.Population = world.CountLiveCells();
+}
+
+void StartFromPattern(World& world, std::span<const std::string_view> rows) {
+  CentrePattern(world, world.CurrentWorld, rows);
+  CopyActiveRegion(world, world.CurrentWorld, world.NextWorld);
+  CopyActiveRegion(world, world.CurrentWorld, world.BeginningWorld);
+  world.Iterations = 0;
 }
 
 }  // namespace life

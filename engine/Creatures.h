@@ -53,5 +53,11 @@ void PlacePattern(World& world, int x, int y, std::span<const std::string_view> 
 
 // Kills every cell of CurrentWorld and stamps the rows centred on the grid.
 void CentrePattern(World& world, std::span<const std::string_view> rows);
+// The same into any layer of the world; Population is recounted only for CurrentWorld.
+void CentrePattern(World& world, Layer& layer, std::span<const std::string_view> rows);
+
+// A pattern opened as the world starts afresh: all three layers hold the rows
+// centred on a dead world, and Iterations is 0.
+void StartFromPattern(World& world, std::span<const std::string_view> rows);
 
 }  // namespace life

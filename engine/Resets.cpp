@@ -44,4 +44,14 @@ void ChangeTailLength(World& world, int newTail) {
   world.Population = world.CountLiveCells();
 }
 
+void StartFadesFromCurrentWorld(World& world) {
+  const std::int32_t alive = world.AliveValue();
+  for (int x = 0; x < world.Columns; ++x) {
+    for (int y = 0; y < world.Rows; ++y) {
+      const std::int32_t value = world.CurrentWorld[x][y];
+      world.NextWorld[x][y] = value >= 0 && value <= alive ? value : 0;
+    }
+  }
+}
+
 }  // namespace life

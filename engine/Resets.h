@@ -19,4 +19,10 @@ void ResetWorld(World& world, ResetKind kind, RandomSource& random);
 // PreviousTailLength follows. CurrentWorld alone decides for all three layers.
 void ChangeTailLength(World& world, int newTail);
 
+// After CurrentWorld was read from a file: NextWorld takes each of its values
+// that is a cell state under the current tail (0 .. AliveValue), 0 for any
+// other, so the next generation fades the opened cells from their own values
+// and nothing of the world before shows again.
+void StartFadesFromCurrentWorld(World& world);
+
 }  // namespace life

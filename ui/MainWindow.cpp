@@ -8,6 +8,7 @@
 #include <QtMath>
 #include <algorithm>
 
+#include "engine/Resets.h"
 #include "ui/Commands.h"
 #include "ui/KeyOverview.h"
 #include "ui/MonitorSizing.h"
@@ -409,17 +410,17 @@ void TForm1::BindFileButtons() {
   ask(panel_.ButtonSaveBeginning, true, &TForm1::SaveBeginningWorld);
 }
 
-void TForm1::OpenCurrentWorld(const QString& path) {
-  if (OpenedAsPattern(path)) return;
-  simulation_.BeginEdit();
-  ReportFileProblem(OpenWorldFile(world_->CurrentWorld, world_->Columns, world_->Rows, path));
-  simulation_.WorldEdited();
-}
+void TForm1::OpenCurrentWorld(const QString& path) { OpenIntoLayer(world_->CurrentWorld, path); }
 
-void TForm1::OpenBeginningWorld(const QString& path) {
+void TForm1::OpenBeginningWorld(const QString& path) { OpenIntoLayer(world_->BeginningWorld, path); }
+
+void TForm1::OpenWorldText(Layer& layer, const QString& path) {
   simulation_.BeginEdit();
-  ReportFileProblem(OpenWorldFile(world_->BeginningWorld, world_->Columns, world_->Rows, path));
+  const QString problem = OpenWorldFile(layer, world_->Columns, world_->Rows, path);
+  // The opened world fades from its own values, not from the world before.
+  if (problem.isEmpty() && &layer == &world_->CurrentWorld) StartFadesFromCurrentWorld(*world_);
   simulation_.WorldEdited();
+  ReportFileProblem(problem);
 }
 
 void TForm1::SaveCurrentWorld(const QString& path) { SaveLayer(world_->CurrentWorld, world_->Iterations, path); }

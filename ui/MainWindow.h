@@ -133,8 +133,10 @@ class TForm1 : public QWidget, public SimulationView {
   // After a change of what is placed or selected: the preview, the outline,
   // and which command Esc and the turning keys reach.
   void ShowEditState();
-  // Opens a pattern file as the current world; false when it is a world file.
-  bool OpenedAsPattern(const QString& path);
+  // Opens a world or pattern file into `layer`; problems are reported.
+  void OpenIntoLayer(Layer& layer, const QString& path);
+  void OpenWorldText(Layer& layer, const QString& path);
+  void OpenPatternInto(Layer& layer, const Pattern& pattern);
 
   std::unique_ptr<World> world_;
   RandomSource random_;

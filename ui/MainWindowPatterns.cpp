@@ -1,7 +1,7 @@
 // The window's pattern commands: a pattern pasted or opened to place becomes
 // one extra entry of the creature list that each left click stamps; a
-// pattern opened as the current world replaces it, centred; the world goes
-// out as RLE to the clipboard or a file.
+// pattern opened as the current or initial world replaces it, centred; the
+// world goes out as RLE to the clipboard or a file.
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
@@ -16,6 +16,7 @@
 #include "ui/FileReading.h"
 #include "ui/MainWindow.h"
 #include "ui/PatternFileIo.h"
+#include "ui/WorldFileIo.h"
 
 namespace life {
 
@@ -58,7 +59,7 @@ void TForm1::AddPatternCommands() {
 }
 
 void TForm1::PastePattern() {
-  PatternLoad load = PatternFromClipboardText(QGuiApplication::clipboard()->text(), world_->Columns, world_->Rows);
+  PatternLoad load = PatternFromClipboard(QGuiApplication::clipboard()->mimeData(), world_->Columns, world_->Rows);
   if (!load.pattern) return ReportFileProblem(load.problem);
   UsePatternForPlacing(std::move(*load.pattern));
 }
@@ -92,26 +93,28 @@ void TForm1::UsePatternForPlacing(Pattern pattern) {
   ShowEditState();
 }
 
-bool TForm1::OpenedAsPattern(const QString& path) {
+// World files begin with a number; anything else is read as a pattern.
+void TForm1::OpenIntoLayer(Layer& layer, const QString& path) {
   const FileRead read = ReadRegularFile(path, kPatternFileReadLimit);
-  if (!read.problem.isEmpty()) {
-    ReportFileProblem(read.problem);
-    return true;
-  }
-  if (StartsLikeWorldText(read.bytes)) return false;
-  if (DetectPatternFormat(std::string_view(read.bytes.constData(), static_cast<std::size_t>(read.bytes.size()))) ==
-      PatternFormat::Unknown) {
-    ReportFileProblem(tr("\"%1\" holds neither world values nor a pattern (RLE, plaintext or Life 1.06).")
-                          .arg(QDir::toNativeSeparators(path)));
-    return true;
+  if (!read.problem.isEmpty()) return ReportFileProblem(read.problem);
+  if (StartsLikeWorldText(read.bytes)) return OpenWorldText(layer, path);
+  // Text past the bound is refused as too large, whatever its start looks like
+  // (an RLE file may open with pages of comments).
+  const std::string_view text(read.bytes.constData(), static_cast<std::size_t>(read.bytes.size()));
+  const bool binary = text.find('\0') != std::string_view::npos;
+  if (DetectPatternFormat(text) == PatternFormat::Unknown && (!read.cutShort || binary)) {
+    return ReportFileProblem(NeitherWorldNorPatternProblem(path));
   }
   // A pattern larger than the world makes it grow, up to the largest size.
   const PatternLoad load = PatternFromFileBytes(read.bytes, read.cutShort, path, kMaxColumns, kMaxRows);
-  if (!load.pattern) {
-    ReportFileProblem(load.problem);
-    return true;
-  }
-  const Pattern& pattern = *load.pattern;
+  if (!load.pattern) return ReportFileProblem(load.problem);
+  OpenPatternInto(layer, *load.pattern);
+}
+
+// Into the current world the pattern starts afresh: every layer holds it and
+// the count is back at 0, so Initial returns to it. Into the initial world it
+// is the world the next Initial shows. The rule comes with it either way.
+void TForm1::OpenPatternInto(Layer& layer, const Pattern& pattern) {
   // The rule and the cells come back together on Undo.
   const Simulation::EditGroup edit = simulation_.GroupEdits();
   if (!pattern.Rule.empty()) {
@@ -125,9 +128,12 @@ bool TForm1::OpenedAsPattern(const QString& path) {
   const std::vector<std::string_view> rows = RowViews(pattern);
   const QSize fitting = SizeFitting(pattern.Width, pattern.Height, world_->Columns, world_->Rows);
   simulation_.ResizeWorld(fitting.width(), fitting.height());
-  CentrePattern(*world_, rows);
+  if (&layer == &world_->CurrentWorld) {
+    StartFromPattern(*world_, rows);
+  } else {
+    CentrePattern(*world_, layer, rows);
+  }
   simulation_.WorldEdited();
-  return true;
 }
 
 }  // namespace life

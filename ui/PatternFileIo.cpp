@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QMimeData>
 #include <string_view>
 
 #include "engine/Rule.h"
@@ -54,9 +55,21 @@ PatternLoad OpenPatternFile(const QString& path, int columns, int rows) {
   return PatternFromFileBytes(read.bytes, read.cutShort, path, columns, rows);
 }
 
-PatternLoad PatternFromClipboardText(const QString& text, int columns, int rows) {
-  if (text.trimmed().isEmpty()) return {std::nullopt, Tr("The clipboard holds no text to paste as a pattern.")};
-  const PatternRead read = ReadBytes(text.toUtf8(), columns, rows);
+QByteArray ClipboardTextBytes(const QMimeData* data) {
+  if (data == nullptr) return {};
+  for (const char* type : {"text/plain;charset=utf-8", "text/plain"}) {
+    if (data->hasFormat(QString::fromLatin1(type))) return data->data(QString::fromLatin1(type));
+  }
+  return {};
+}
+
+PatternLoad PatternFromClipboardText(const QByteArray& utf8, int columns, int rows) {
+  if (utf8.size() > kPatternFileReadLimit) {
+    return {std::nullopt, Tr("Could not paste the clipboard's text as a pattern: the text is larger than %1 MiB.")
+                              .arg(kPatternFileReadLimit / (1024 * 1024))};
+  }
+  if (utf8.trimmed().isEmpty()) return {std::nullopt, Tr("The clipboard holds no text to paste as a pattern.")};
+  const PatternRead read = ReadBytes(utf8, columns, rows);
   if (!read.pattern) {
     return {std::nullopt,
             Tr("Could not paste the clipboard's text as a pattern: %1.").arg(QString::fromStdString(read.problem))};
@@ -64,6 +77,10 @@ PatternLoad PatternFromClipboardText(const QString& text, int columns, int rows)
   PatternLoad load{read.pattern, {}};
   if (load.pattern->Name.empty()) load.pattern->Name = Tr("Pasted pattern").toStdString();
   return load;
+}
+
+PatternLoad PatternFromClipboard(const QMimeData* data, int columns, int rows) {
+  return PatternFromClipboardText(ClipboardTextBytes(data), columns, rows);
 }
 
 QString LayerAsRle(const World& world, const Layer& layer, int generation, const QString& name) {

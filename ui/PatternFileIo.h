@@ -8,6 +8,8 @@
 #include <QtGlobal>
 #include <optional>
 
+class QMimeData;
+
 #include "engine/GridRect.h"
 #include "engine/World.h"
 #include "files/Pattern.h"
@@ -31,7 +33,11 @@ bool StartsLikeWorldText(const QByteArray& bytes);
 // Reads a pattern that fits columns x rows from bytes read from `path`.
 PatternLoad PatternFromFileBytes(const QByteArray& bytes, bool cutShort, const QString& path, int columns, int rows);
 PatternLoad OpenPatternFile(const QString& path, int columns, int rows);
-PatternLoad PatternFromClipboardText(const QString& text, int columns, int rows);
+// The clipboard's text as UTF-8, taken as it is offered, not through a QString.
+QByteArray ClipboardTextBytes(const QMimeData* data);
+// Text past kPatternFileReadLimit is refused by its size before it is read.
+PatternLoad PatternFromClipboardText(const QByteArray& utf8, int columns, int rows);
+PatternLoad PatternFromClipboard(const QMimeData* data, int columns, int rows);
 
 // The live cells of `layer` as RLE, named `name`, with `generation` and the world's rule.
 QString LayerAsRle(const World& world, const Layer& layer, int generation, const QString& name);

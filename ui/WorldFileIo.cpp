@@ -34,9 +34,13 @@ QString OpenWorldFile(Layer& layer, int columns, int rows, const QString& path, 
   if (read.cutShort) text = text.substr(0, text.find_last_of(" \t\n\v\f\r") + 1);
   const ReadOutcome outcome = ReadWorldText(text, layer, columns, rows);
   if (outcome.valuesRead == 0 && columns > 0 && rows > 0) {
-    return Tr("\"%1\" holds no world values.").arg(Shown(path));
+    return NeitherWorldNorPatternProblem(path);
   }
   return {};
+}
+
+QString NeitherWorldNorPatternProblem(const QString& path) {
+  return Tr("\"%1\" holds neither world values nor a pattern (RLE, plaintext or Life 1.06).").arg(Shown(path));
 }
 
 }  // namespace life

@@ -34,9 +34,13 @@ QString SaveWorldFile(const Layer& layer, int columns, int rows, const QString& 
 // Reads values into the columns x rows region of `layer`, column by column, as
 // far as the file holds readable values. A file that cannot be opened or read,
 // is not a regular file, or holds no value at its start, leaves the layer
-// unchanged and gives a message; a partly readable file fills what it can and
-// is not an error. Only the first WorldFileReadLimit bytes are read;
+// unchanged and gives a message (NeitherWorldNorPatternProblem for the last);
+// a partly readable file fills what it can and is not an error. Only the
+// first WorldFileReadLimit bytes are read;
 // `progress` is passed on to ReadRegularFile.
 QString OpenWorldFile(Layer& layer, int columns, int rows, const QString& path, const ReadProgress& progress = {});
+
+// The message for a file that holds nothing the viewer can open as a world.
+QString NeitherWorldNorPatternProblem(const QString& path);
 
 }  // namespace life

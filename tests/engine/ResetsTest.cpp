@@ -263,5 +263,31 @@ TEST(ChangeTailLengthTest, LayersKeepTheGridsSize) {
   EXPECT_EQ(world->Population, 3);
 }
 
+// A world read from a file fades from its own values: each cell state under
+// the tail in force is kept in NextWorld, anything else starts from dead.
+TEST(StartFadesFromCurrentWorldTest, NextWorldKeepsEachCellStateAndZeroesTheRest) {
+  const struct {
+    std::int32_t current;
+    std::int32_t next;
+  } cells[] = {{0, 0}, {1, 1}, {20, 20}, {21, 21}, {22, 0}, {51, 0}, {-1, 0}, {INT_MIN, 0}, {INT_MAX, 0}};
+  auto world = MakeDeadWorld(3, 3, 20);
+  int i = 0;
+  for (const auto& cell : cells) {
+    world->CurrentWorld[i / 3][i % 3] = cell.current;
+    world->NextWorld[i / 3][i % 3] = 7;  // what the world before left there
+    ++i;
+  }
+  world->NextWorld[3][0] = 5;  // outside the active region
+  StartFadesFromCurrentWorld(*world);
+  i = 0;
+  for (const auto& cell : cells) {
+    SCOPED_TRACE(cell.current);
+    EXPECT_EQ(world->NextWorld[i / 3][i % 3], cell.next);
+    EXPECT_EQ(world->CurrentWorld[i / 3][i % 3], cell.current);
+    ++i;
+  }
+  EXPECT_EQ(world->NextWorld[3][0], 5);
+}
+
 }  // namespace
 }  // namespace life

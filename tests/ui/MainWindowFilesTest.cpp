@@ -3,11 +3,20 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <tuple>
 #include <vector>
 
+#include "engine/Creatures.h"
+#include "engine/Generation.h"
+#include "engine/Resets.h"
 #include "tests/ui/LayerCells.h"
+#include "tests/ui/ScreenCells.h"
 #include "ui/MainWindow.h"
+#include "ui/WorldFileIo.h"
 
 namespace life {
 namespace {
@@ -37,12 +46,65 @@ TEST_F(MainWindowFilesTest, SavedCurrentWorldComesBackAfterADeadReset) {
 
   form.OpenCurrentWorld(Path("welt-世界.txt"));
   EXPECT_EQ(Cells(world(), world().CurrentWorld), saved);
-  // Opening touches CurrentWorld alone: NextWorld keeps the dead world.
-  EXPECT_EQ(Cells(world(), world().NextWorld), std::vector<std::int32_t>(saved.size(), 0));
+  // The fades go on from the opened values, not from the dead world before.
+  EXPECT_EQ(Cells(world(), world().NextWorld), saved);
   EXPECT_EQ(form.Panel().EditPop->text(), QString::number(world().CountLiveCells()));
   EXPECT_EQ(form.Panel().EditIterations->text(), "0");
   EXPECT_EQ(form.Image().Image(), shown);
   EXPECT_EQ(Problem(), nullptr);
+}
+
+// Whatever world was there before, the generation after an open is the one
+// the file's own values give: fading cells go on fading from where the file
+// has them, and a value no cell state has (above the live value, negative)
+// starts from dead, as the world before holds nothing to start from.
+TEST_F(MainWindowFilesTest, AWorldOpenedOverAnyOtherStepsAsItsOwnValuesGive) {
+  // A glider with the fading trail of its last four generations, a fading
+  // blinker's remains, and values no cell state has.
+  auto file = std::make_unique<World>();
+  file->SetGridSize(world().Columns, world().Rows);
+  ResetWorld(*file, ResetKind::Dead, form.GetSimulation().Random());
+  PlaceCreature(*file, 20, 20, kSeGlider);
+  for (int i = 0; i < 4; ++i) AdvanceGeneration(*file);
+  for (const auto& [x, y, value] : std::vector<std::tuple<int, int, std::int32_t>>{
+           {40, 30, 50}, {41, 30, 7}, {42, 30, 1}, {60, 10, 52}, {61, 10, 90}, {62, 10, -5}}) {
+    file->CurrentWorld[x][y] = value;
+  }
+  ASSERT_EQ(SaveWorldFile(file->CurrentWorld, file->Columns, file->Rows, Path("trail.txt")), QString());
+
+  const struct {
+    const char* before;
+    std::function<void()> make;
+  } cases[] = {
+      {"a faded random world", [this] {
+         form.Panel().ButtonRandom->click();
+         for (int i = 0; i < 3; ++i) form.Panel().ButtonStep->click();
+       }},
+      {"a dead world", [this] { form.Panel().ButtonDead->click(); }},
+      {"the file's own world stepped on", [this] {
+         form.OpenCurrentWorld(Path("trail.txt"));
+         for (int i = 0; i < 5; ++i) form.Panel().ButtonStep->click();
+       }},
+  };
+  for (const bool conway : {true, false}) {
+    // Stepped as the file's values alone decide: each state fades on from
+    // itself, every other value from 0.
+    auto model = std::make_unique<World>(*file);
+    model->ConwayRules = conway;
+    CopyActiveRegion(*model, model->CurrentWorld, model->NextWorld);
+    for (const auto& [x, y] : std::vector<std::pair<int, int>>{{60, 10}, {61, 10}, {62, 10}}) model->NextWorld[x][y] = 0;
+    AdvanceGeneration(*model);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.before) + (conway ? ", Conway's" : ", HighLife"));
+      (conway ? form.Panel().RadioConway : form.Panel().RadioHighLife)->click();
+      c.make();
+      form.OpenCurrentWorld(Path("trail.txt"));
+      ASSERT_EQ(Cells(world(), world().CurrentWorld), Cells(*file, file->CurrentWorld));
+      form.Panel().ButtonStep->click();
+      EXPECT_EQ(Cells(world(), world().CurrentWorld), Cells(*model, model->CurrentWorld));
+      EXPECT_TRUE(ScreenShowsWorld(form));
+    }
+  }
 }
 
 TEST_F(MainWindowFilesTest, OpenedInitialWorldShowsOnlyAfterTheInitialReset) {

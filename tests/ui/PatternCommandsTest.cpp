@@ -12,11 +12,13 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
@@ -28,6 +30,7 @@
 #include "tests/ui/LayerCells.h"
 #include "tests/ui/ScreenCells.h"
 #include "tests/ui/ShownWindow.h"
+#include "ui/PatternFileIo.h"
 
 namespace life {
 namespace {
@@ -138,8 +141,9 @@ TEST_F(PatternCommandsTest, MenuEntriesFollowTheOthersAfterASeparatorWithTheirKe
 }
 
 // Each format, with each kind of header rule, opened through the Current
-// World "Open" command: all cells dead, the pattern centred, the counter and
-// the other layers untouched; a rule the viewer runs is switched to.
+// World "Open" command: the pattern starts afresh, centred on a dead world in
+// all three layers with the counter at 0, so Initial comes back to it; a rule
+// the viewer runs is switched to, and one Undo takes it all back.
 TEST_F(PatternCommandsTest, OpenedPatternReplacesTheCurrentWorldCentred) {
   const struct {
     const char* file;
@@ -159,6 +163,8 @@ TEST_F(PatternCommandsTest, OpenedPatternReplacesTheCurrentWorldCentred) {
     panel().RadioConway->click();
     Click(panel().ButtonRandom);
     Click(panel().ButtonStep);
+    Click(panel().ButtonStep);
+    const auto current = Cells(world(), world().CurrentWorld);
     const auto beginning = Cells(world(), world().BeginningWorld);
     const auto next = Cells(world(), world().NextWorld);
 
@@ -167,11 +173,12 @@ TEST_F(PatternCommandsTest, OpenedPatternReplacesTheCurrentWorldCentred) {
     const int y = (world().Rows - 3) / 2;
     EXPECT_EQ(LiveCells(world()), Stamped(kGlider, x, y, world()));
     EXPECT_EQ(NonZeroCells(world()), 5);
-    EXPECT_EQ(world().Iterations, 1);
-    EXPECT_EQ(panel().EditIterations->text(), "1");
+    EXPECT_EQ(world().Iterations, 0);
+    EXPECT_EQ(panel().EditIterations->text(), "0");
     EXPECT_EQ(panel().EditPop->text(), "5");
-    EXPECT_EQ(Cells(world(), world().BeginningWorld), beginning);
-    EXPECT_EQ(Cells(world(), world().NextWorld), next);
+    const auto opened = Cells(world(), world().CurrentWorld);
+    EXPECT_EQ(Cells(world(), world().BeginningWorld), opened);
+    EXPECT_EQ(Cells(world(), world().NextWorld), opened);
     EXPECT_EQ(RuleString(world().ConwayRules.rule), RuleString(c.ruleAfter));
     EXPECT_EQ(panel().RadioConway->isChecked(), c.ruleAfter == kConwayRule);
     EXPECT_EQ(panel().RadioHighLife->isChecked(), c.ruleAfter == kHighLifeRule);
@@ -187,6 +194,65 @@ TEST_F(PatternCommandsTest, OpenedPatternReplacesTheCurrentWorldCentred) {
           << ProblemText();
     }
     CloseProblem();
+    EXPECT_TRUE(ScreenShowsWorld(form));
+
+    // The first generation shows the glider alone, with no trace of the world before.
+    Click(panel().ButtonStep);
+    EXPECT_EQ(NonZeroCells(world()), 7);
+    EXPECT_TRUE(ScreenShowsWorld(form));
+    Click(panel().ButtonStep);
+    Click(panel().ButtonRecallBeginningWorld);
+    EXPECT_EQ(Cells(world(), world().CurrentWorld), opened);
+    EXPECT_EQ(panel().EditIterations->text(), "0");
+    EXPECT_TRUE(ScreenShowsWorld(form));
+
+    // Undo takes back the Initial reset, then the open, rule and all, in one step.
+    MenuItem("Undo1")->trigger();
+    EXPECT_EQ(world().Iterations, 2);
+    EXPECT_EQ(Cells(world(), world().BeginningWorld), opened);
+    MenuItem("Undo1")->trigger();
+    EXPECT_EQ(Cells(world(), world().CurrentWorld), current);
+    EXPECT_EQ(Cells(world(), world().BeginningWorld), beginning);
+    EXPECT_EQ(Cells(world(), world().NextWorld), next);
+    EXPECT_EQ(world().Iterations, 2);
+    EXPECT_EQ(panel().EditIterations->text(), "2");
+    EXPECT_TRUE(world().ConwayRules);
+    EXPECT_TRUE(ScreenShowsWorld(form));
+  }
+}
+
+// The same files opened through the Initial World "Open" command: the
+// initial world holds the live cells centred, the world on the screen stays
+// until Initial brings the pattern up. The rule comes with the pattern.
+TEST_F(PatternCommandsTest, OpenedPatternBecomesTheInitialWorldCentred) {
+  const struct {
+    const char* file;
+    std::string text;
+    Rule rule;
+  } cases[] = {
+      {"glider.rle", "#N Glider\nx = 3, y = 3, rule = B36/S23\nbo$2bo$3o!\n", kHighLifeRule},
+      {"glider.cells", "!Name: Glider\n.O.\n..O\nOOO\n", kConwayRule},
+      {"glider.lif", "#Life 1.06\n0 -1\n1 0\n-1 1\n0 1\n1 1\n", kConwayRule},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    panel().RadioConway->click();
+    Click(panel().ButtonRandom);
+    Click(panel().ButtonStep);
+    const auto current = Cells(world(), world().CurrentWorld);
+
+    form.OpenBeginningWorld(Write(c.file, c.text));
+    EXPECT_EQ(Problem(), nullptr) << ProblemText();
+    EXPECT_EQ(Cells(world(), world().CurrentWorld), current);
+    EXPECT_EQ(world().Iterations, 1);
+    EXPECT_EQ(world().ConwayRules.rule, c.rule);
+    EXPECT_TRUE(ScreenShowsWorld(form));
+
+    Click(panel().ButtonRecallBeginningWorld);
+    const int x = (world().Columns - 3) / 2;
+    const int y = (world().Rows - 3) / 2;
+    EXPECT_EQ(LiveCells(world()), Stamped(kGlider, x, y, world()));
+    EXPECT_EQ(NonZeroCells(world()), 5);
     EXPECT_TRUE(ScreenShowsWorld(form));
   }
 }
@@ -316,6 +382,7 @@ TEST_F(PatternCommandsTest, BadPatternsAreReportedAndChangeNothing) {
     std::string text;
     bool paste;  // through the clipboard, else opened as the current world
     std::string message;
+    bool initial = false;  // opened as the initial world instead
   } cases[] = {
       {"empty clipboard", "", true, "The clipboard holds no text to paste as a pattern."},
       {"no pattern on the clipboard", "Hello there!", true, "this is not a pattern"},
@@ -326,6 +393,12 @@ TEST_F(PatternCommandsTest, BadPatternsAreReportedAndChangeNothing) {
       {"larger than the largest grid opened", "#Life 1.06\n0 0\n0 16384\n", false,
        "the pattern is 1 \u00D7 16385 cells; the grid is 16384 \u00D7 16384"},
       {"neither world nor pattern opened", "Hello there!", false, "holds neither world values nor a pattern"},
+      {"neither world nor pattern opened as the initial world", "Hello there!", false,
+       "holds neither world values nor a pattern", true},
+      {"world-like text without values opened", "-x 3", false, "holds neither world values nor a pattern"},
+      {"empty file opened as the initial world", "", false, "holds neither world values nor a pattern", true},
+      {"malformed RLE opened as the initial world", "x = 3, y = 3\nbo$2bo$3q%!", false,
+       "line 2, column 10: expected a run count", true},
   };
   Paste(kGun);  // an earlier paste stays in place
   for (const auto& c : cases) {
@@ -333,18 +406,65 @@ TEST_F(PatternCommandsTest, BadPatternsAreReportedAndChangeNothing) {
     Click(panel().ButtonRandom);
     Creatures()->setCurrentIndex(kChemist);
     const auto before = Cells(world(), world().CurrentWorld);
+    const auto beginning = Cells(world(), world().BeginningWorld);
     if (c.paste) {
       Paste(c.text);
+    } else if (c.initial) {
+      form.OpenBeginningWorld(Write("bad.rle", c.text));
     } else {
       form.OpenCurrentWorld(Write("bad.rle", c.text));
     }
     EXPECT_NE(ProblemText().find(c.message), std::string::npos) << ProblemText();
     CloseProblem();
     EXPECT_EQ(Cells(world(), world().CurrentWorld), before);
+    EXPECT_EQ(Cells(world(), world().BeginningWorld), beginning);
     EXPECT_EQ(Creatures()->count(), kCreatureCount + 1);
     EXPECT_EQ(Creatures()->itemText(kCreatureCount), "Gosper glider gun");
     EXPECT_EQ(Creatures()->currentIndex(), kChemist);
   }
+}
+
+// Text past the bound pattern files have is refused by its size, from the
+// clipboard and from a file alike, even where it is a valid pattern: on the
+// clipboard a glider behind a comment that alone passes the bound, in the file
+// a glider followed by (sparse) padding.
+TEST_F(PatternCommandsTest, TextOverTheBoundIsRefusedAsTooLarge) {
+  const QByteArray glider = "x = 3, y = 3\nbo$2bo$3o!\n";
+  const QString path = Write("huge.rle", glider.toStdString());
+  ASSERT_TRUE(QFile::resize(path, kPatternFileReadLimit + 1));
+  {
+    QByteArray text(kPatternFileReadLimit + 64, 'c');
+    std::copy_n("#C ", 3, text.data());
+    std::copy(glider.begin(), glider.end(), text.end() - glider.size());
+    text[text.size() - glider.size() - 1] = '\n';
+    auto* data = new QMimeData;
+    data->setData("text/plain", text);
+    QGuiApplication::clipboard()->setMimeData(data);
+  }
+
+  const std::string mebibytes = std::to_string(kPatternFileReadLimit / (1024 * 1024)) + " MiB";
+  const struct {
+    const char* label;
+    std::function<void()> command;
+    std::string message;
+  } cases[] = {
+      {"pasted", [this] { MenuItem("PastePattern1")->trigger(); }, "the text is larger than " + mebibytes},
+      {"opened", [this, &path] { form.OpenCurrentWorld(path); }, "the file is larger than " + mebibytes},
+      {"opened as the initial world", [this, &path] { form.OpenBeginningWorld(path); },
+       "the file is larger than " + mebibytes},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    const auto current = Cells(world(), world().CurrentWorld);
+    const auto beginning = Cells(world(), world().BeginningWorld);
+    c.command();
+    EXPECT_NE(ProblemText().find(c.message), std::string::npos) << ProblemText();
+    CloseProblem();
+    EXPECT_EQ(Cells(world(), world().CurrentWorld), current);
+    EXPECT_EQ(Cells(world(), world().BeginningWorld), beginning);
+    EXPECT_EQ(Creatures()->count(), kCreatureCount);
+  }
+  QGuiApplication::clipboard()->clear();
 }
 
 TEST_F(PatternCommandsTest, CopyPutsTheLiveCellsOnTheClipboardAsRle) {

@@ -104,7 +104,7 @@ TEST_F(UnusualFilesTest, EachIsRefusedOrBoundedAndLeavesTheWorldAlone) {
          QFile file(t.PathOf("huge"));
          return file.open(QIODevice::WriteOnly) && file.resize(qint64{6} << 30) ? file.fileName() : QString();
        },
-       "", "holds no world values", {}},
+       "", "holds neither world values nor a pattern", {}},
       {"missing", [](const UnusualFilesTest& t) { return t.PathOf("missing"); }, "No such file or directory",
        "No such file or directory", {}},
       {"deleted while read",
