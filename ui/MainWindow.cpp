@@ -416,11 +416,11 @@ void TForm1::OpenBeginningWorld(const QString& path) { OpenIntoLayer(world_->Beg
 
 void TForm1::OpenWorldText(Layer& layer, const QString& path) {
   simulation_.BeginEdit();
-  const QString problem = OpenWorldFile(layer, world_->Columns, world_->Rows, path);
+  const WorldFileOpen open = OpenWorldFileNoting(layer, world_->Columns, world_->Rows, world_->AliveValue(), path);
   // The opened world fades from its own values, not from the world before.
-  if (problem.isEmpty() && &layer == &world_->CurrentWorld) StartFadesFromCurrentWorld(*world_);
+  if (open.problem.isEmpty() && &layer == &world_->CurrentWorld) StartFadesFromCurrentWorld(*world_);
   simulation_.WorldEdited();
-  ReportFileProblem(problem);
+  ReportFileProblem(open.problem.isEmpty() ? open.note : open.problem);
 }
 
 void TForm1::SaveCurrentWorld(const QString& path) { SaveLayer(world_->CurrentWorld, world_->Iterations, path); }

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <cstdint>
 #include <algorithm>
 
 #include "engine/World.h"
@@ -39,6 +40,14 @@ QString SaveWorldFile(const Layer& layer, int columns, int rows, const QString& 
 // first WorldFileReadLimit bytes are read;
 // `progress` is passed on to ReadRegularFile.
 QString OpenWorldFile(Layer& layer, int columns, int rows, const QString& path, const ReadProgress& progress = {});
+
+struct WorldFileOpen {
+  QString problem;  // as OpenWorldFile gives it: the layer is unchanged
+  QString note;     // the layer was read, but the file does not match the grid or the tail (WorldFileNote)
+};
+// OpenWorldFile, and when it read the file, whether the file matches the
+// grid and the live value `aliveValue`.
+WorldFileOpen OpenWorldFileNoting(Layer& layer, int columns, int rows, std::int32_t aliveValue, const QString& path);
 
 // The message for a file that holds nothing the viewer can open as a world.
 QString NeitherWorldNorPatternProblem(const QString& path);

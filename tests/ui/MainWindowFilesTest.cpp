@@ -1,5 +1,6 @@
 // The four file commands of the window, called with a path instead of the dialog.
 
+#include <QFile>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -13,6 +14,7 @@
 #include "engine/Creatures.h"
 #include "engine/Generation.h"
 #include "engine/Resets.h"
+#include "files/WorldText.h"
 #include "tests/ui/LayerCells.h"
 #include "tests/ui/ScreenCells.h"
 #include "ui/MainWindow.h"
@@ -104,6 +106,74 @@ TEST_F(MainWindowFilesTest, AWorldOpenedOverAnyOtherStepsAsItsOwnValuesGive) {
       EXPECT_EQ(Cells(world(), world().CurrentWorld), Cells(*model, model->CurrentWorld));
       EXPECT_TRUE(ScreenShowsWorld(form));
     }
+  }
+}
+
+// A world file that does not fit the grid or the tail length is read as
+// ever, and one message then says what happened; a file that fits says nothing.
+TEST_F(MainWindowFilesTest, AWorldFileThatDoesNotFitIsReadAsEverAndSaysHow) {
+  const int columns = world().Columns;
+  const int rows = world().Rows;
+  // Column x holds x + 1 live cells from its top; under tail 50 live is 51.
+  const auto text = [](int c, int r, std::int32_t live) {
+    Layer layer(c, r);
+    for (int x = 0; x < c; ++x) {
+      for (int y = 0; y <= x && y < r; ++y) layer[x][y] = live;
+    }
+    return FormatWorldText(layer, c, r);
+  };
+  const std::string saved = text(columns, rows, 51);
+  const auto lineStart = [&saved](int line) {
+    std::size_t at = 0;
+    for (int i = 1; i < line; ++i) at = saved.find('\n', at) + 1;
+    return at;
+  };
+  std::string damaged = saved;
+  damaged.insert(lineStart(3) + 2, "oops ");
+  const std::string cells = std::to_string(columns * rows);
+  const struct {
+    const char* name;
+    std::string file;
+    int tail;
+    std::vector<std::string> said;  // empty: no message
+  } cases[] = {
+      {"as saved", saved, 50, {}},
+      {"saved under a longer tail", saved, 45,
+       {"cells hold the value 51, above the live value 46",
+        "probably saved with tail length 50. Set the tail length to 50 and open it again."}},
+      {"cut short", saved.substr(0, lineStart(11) + 4), 50,
+       {"Only " + std::to_string(10 * rows + 2) + " of the grid's " + cells + " cells were filled",
+        "the file's values end at line 11", "The other cells kept their values."}},
+      {"damaged", damaged, 50,
+       {"Only " + std::to_string(2 * rows + 1) + " of the grid's " + cells + " cells were filled",
+        "reading stopped at line 3, column 3, at \"oops\", which is not a cell value"}},
+      {"saved with more rows", text(columns, rows + 6, 51), 50,
+       {"lines hold " + std::to_string(rows + 6) + " values each, while the grid has " + std::to_string(rows) +
+        " rows"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    form.MoveTailSlider(50);
+    form.Panel().ButtonRandom->click();
+    form.MoveTailSlider(c.tail);
+    QFile file(Path("world.txt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(c.file.data(), static_cast<qint64>(c.file.size()));
+    file.close();
+    auto expected = std::make_unique<World>(world());
+    ReadWorldText(c.file, expected->CurrentWorld, columns, rows);
+
+    form.OpenCurrentWorld(Path("world.txt"));
+    EXPECT_EQ(Cells(world(), world().CurrentWorld), Cells(*expected, expected->CurrentWorld));
+    if (c.said.empty()) {
+      EXPECT_EQ(Problem(), nullptr) << Problem()->text().toStdString();
+    } else {
+      ASSERT_NE(Problem(), nullptr);
+      const std::string message = Problem()->text().toStdString();
+      EXPECT_NE(message.find("world.txt\" does not match this grid and tail length."), std::string::npos) << message;
+      for (const std::string& part : c.said) EXPECT_NE(message.find(part), std::string::npos) << message;
+    }
+    delete Problem();
   }
 }
 
