@@ -507,7 +507,8 @@ TEST_F(PatternCommandsTest, CurrentWorldSavedAsRleWhenTheNameEndsInRle) {
 }
 
 // A world file may begin with any 32-bit value: a signed one still makes it
-// world text, not a pattern that fails to read.
+// world text, not a pattern that fails to read. These short files fill only
+// their first cells, and the message says so.
 TEST_F(PatternCommandsTest, AWorldFileBeginningWithASignedValueOpensAsAWorld) {
   struct Case {
     const char* name;
@@ -524,7 +525,8 @@ TEST_F(PatternCommandsTest, AWorldFileBeginningWithASignedValueOpensAsAWorld) {
     SCOPED_TRACE(c.name);
     Click(panel().ButtonRandom);
     form.OpenCurrentWorld(Write("signed.txt", c.text));
-    EXPECT_EQ(Problem(), nullptr) << ProblemText();
+    EXPECT_NE(ProblemText().find("Only 3 of the grid's"), std::string::npos) << ProblemText();
+    EXPECT_EQ(ProblemText().find("pattern"), std::string::npos) << ProblemText();
     CloseProblem();
     EXPECT_EQ(world().CurrentWorld[0][0], c.first);
     EXPECT_EQ(world().CurrentWorld[0][1], 0);
