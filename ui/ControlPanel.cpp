@@ -2,7 +2,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <optional>
+#include <string>
 
+#include "engine/WellKnownRules.h"
 #include "ui/ControlTips.h"
 #include "ui/CounterBox.h"
 #include "ui/GroupFrameStyle.h"
@@ -180,10 +183,20 @@ void ControlPanel::ShowRule(const Rule& rule) {
   RadioConway->setChecked(false);
   RadioHighLife->setChecked(false);
   Rules->setExclusive(true);
-  QString text = QString::fromStdString(RuleString(rule));
-  // A long rule takes two lines, broken after the slash.
-  if (LabelRule->fontMetrics().horizontalAdvance(text) > LabelRule->width()) text.replace('/', "/\n");
+  // A rule known by name shows its name; the rule string is kept for the tooltip.
+  const QString ruleText = QString::fromStdString(RuleString(rule));
+  const std::optional<std::string> name = WellKnownRuleName(rule);
+  QString text = name ? QString::fromStdString(*name) : ruleText;
+  // A long caption takes two lines, broken after the slash or at a space.
+  if (LabelRule->fontMetrics().horizontalAdvance(text) > LabelRule->width()) {
+    if (name) {
+      text.replace(text.lastIndexOf(' '), 1, '\n');
+    } else {
+      text.replace('/', "/\n");
+    }
+  }
   LabelRule->setText(text);
+  LabelRule->setToolTip(ruleText);
   LabelRule->show();
 }
 

@@ -3,29 +3,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "engine/WellKnownRules.h"
+
 namespace life {
 
 namespace {
-
-struct NamedRule {
-  const char* name;
-  const char* rule;
-};
-
-constexpr NamedRule kWellKnownRules[] = {
-    {"Conway's Life", "B3/S23"},
-    {"HighLife", "B36/S23"},
-    {"Day & Night", "B3678/S34678"},
-    {"Seeds", "B2/S"},
-    {"Life without Death", "B3/S012345678"},
-    {"Maze", "B3/S12345"},
-    {"2x2", "B36/S125"},
-    {"Move", "B368/S245"},
-    {"Diamoeba", "B35678/S5678"},
-    {"Replicator", "B1357/S1357"},
-    {"34 Life", "B34/S34"},
-    {"Coral", "B3/S45678"},
-};
 
 // The list entry's rule string, kept apart from the text shown.
 constexpr int kRuleRole = Qt::UserRole;
@@ -42,7 +24,7 @@ RuleDialog::RuleDialog(QWidget* parent) : QDialog(parent) {
   LabelProblem->setWordWrap(true);
   ListRules = new QListWidget(this);
   ListRules->setObjectName("ListRules");
-  for (const NamedRule& known : kWellKnownRules) {
+  for (const NamedRule& known : WellKnownRules()) {
     auto* item = new QListWidgetItem(QString("%1    %2").arg(known.name, known.rule), ListRules);
     item->setData(kRuleRole, QString(known.rule));
   }

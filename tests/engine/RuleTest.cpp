@@ -3,6 +3,7 @@
 // character at fault and what was expected there.
 
 #include "engine/Rule.h"
+#include "engine/WellKnownRules.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +91,18 @@ TEST(RuleTest, MistakesAreNamedWithTheCharacterAndWhatWasExpected) {
     EXPECT_FALSE(reading.ok()) << '"' << c.text << '"';
     EXPECT_EQ(reading.error, c.error) << '"' << c.text << '"';
   }
+}
+
+// A name is found by the rule, however it was written; each entry of the
+// table must be written as RuleString writes it, or its name is never found.
+TEST(WellKnownRulesTest, NamesAreFoundByTheRule) {
+  for (const NamedRule& known : WellKnownRules()) {
+    const RuleReading reading = ReadRule(known.rule);
+    ASSERT_TRUE(reading.ok()) << known.rule;
+    EXPECT_EQ(WellKnownRuleName(reading.rule), known.name) << known.rule;
+  }
+  EXPECT_EQ(WellKnownRuleName(ReadRule("34678/3678").rule), "Day & Night");
+  EXPECT_EQ(WellKnownRuleName(ReadRule("B36/S245").rule), std::nullopt);
 }
 
 }  // namespace

@@ -125,7 +125,8 @@ TEST_F(StartSettingsTest, RuleAndNextSceneWhenStillTakeTheirStartSettings) {
   EXPECT_EQ(form.GetWorld().ConwayRules.rule, *options.rule);
   EXPECT_FALSE(form.Panel().RadioConway->isChecked());
   EXPECT_FALSE(form.Panel().RadioHighLife->isChecked());
-  EXPECT_TRUE(form.findChild<QLabel*>("LabelRule")->text().remove('\n').contains("B3678/S34678"));
+  EXPECT_EQ(form.findChild<QLabel*>("LabelRule")->text().remove('\n'), "Day & Night");
+  EXPECT_EQ(form.findChild<QLabel*>("LabelRule")->toolTip(), "B3678/S34678");
   EXPECT_TRUE(form.findChild<QAction*>("NextSceneWhenStill1")->isChecked());
   EXPECT_TRUE(form.GetAutoRun().NextSceneWhenStill());
 }

@@ -90,7 +90,8 @@ class RuleDialogTest : public ShownWindow {
       return;
     }
     EXPECT_TRUE(caption->isVisible());
-    EXPECT_EQ(caption->text().remove('\n').toStdString(), shown);
+    // A rule string breaks after its slash, a name at a space.
+    EXPECT_EQ(caption->text().replace("/\n", "/").replace('\n', ' ').toStdString(), shown);
   }
 };
 
@@ -105,7 +106,9 @@ TEST_F(RuleDialogTest, SwitchesToDayAndNightAndARadioButtonSwitchesBack) {
   EXPECT_EQ(RuleString(world().ConwayRules.rule), "B3678/S34678");
   EXPECT_FALSE(panel().RadioConway->isChecked());
   EXPECT_FALSE(panel().RadioHighLife->isChecked());
-  ExpectCaption("B3678/S34678");
+  // Known by name: the name shows, the rule string is the tooltip.
+  ExpectCaption("Day & Night");
+  EXPECT_EQ(panel().LabelRule->toolTip(), "B3678/S34678");
 
   Click(panel().RadioHighLife);
   EXPECT_EQ(world().ConwayRules.rule, kHighLifeRule);
@@ -131,7 +134,7 @@ TEST_F(RuleDialogTest, TheTwoNamedRulesMoveTheRadioButtons) {
     Click(Ok(dialog));
     EXPECT_EQ(panel().RadioConway->isChecked(), c.checked == &ControlPanel::RadioConway);
     EXPECT_EQ(panel().RadioHighLife->isChecked(), c.checked == &ControlPanel::RadioHighLife);
-    ExpectCaption(c.checked == nullptr ? "B2/S" : nullptr);
+    ExpectCaption(c.checked == nullptr ? "Seeds" : nullptr);
     EXPECT_EQ(world().ConwayRules, c.checked == &ControlPanel::RadioConway);
   }
 }
@@ -193,13 +196,20 @@ TEST_F(RuleDialogTest, ReopenedUnderARuleNotInItsListMarksNoEntry) {
 // however long the rule.
 TEST_F(RuleDialogTest, TheCaptionFitsBetweenTheRulesGroupAndAutoRun) {
   const QRect before = panel().CheckBoxAutoRun->geometry();
-  for (const char* rule : {"B3678/S34678", "B012345678/S012345678"}) {
-    SCOPED_TRACE(rule);
+  const struct {
+    const char* typed;
+    const char* shown;
+  } rules[] = {{"B3678/S34678", "Day & Night"},
+               {"B3/S012345678", "Life without Death"},
+               {"B012345678/S012345678", "B012345678/S012345678"}};
+  for (const auto& rule : rules) {
+    SCOPED_TRACE(rule.typed);
     RuleDialog& dialog = OpenDialog();
-    Type(dialog, rule);
+    Type(dialog, rule.typed);
     Click(Ok(dialog));
     QLabel* caption = panel().LabelRule;
-    ExpectCaption(rule);
+    ExpectCaption(rule.shown);
+    EXPECT_EQ(caption->toolTip().toStdString(), rule.typed);
     const QRect needed = caption->fontMetrics().boundingRect(caption->rect(), caption->alignment(), caption->text());
     EXPECT_TRUE(caption->rect().contains(needed)) << "the text is cut off";
     EXPECT_TRUE(panel().GroupBoxControls->rect().contains(caption->geometry()));
@@ -231,7 +241,7 @@ TEST_F(RuleDialogTest, AnAutoRunSceneLeavesTheRuleChooserAsItWas) {
     EXPECT_EQ(world().ConwayRules.rule, highLifeScene ? kHighLifeRule : kConwayRule);
     EXPECT_FALSE(panel().RadioConway->isChecked());
     EXPECT_FALSE(panel().RadioHighLife->isChecked());
-    ExpectCaption("B3678/S34678");
+    ExpectCaption("Day & Night");
     EXPECT_TRUE(RulesOnScreen() == captionShown) << "a scene after the dialog's rule";
   }
 }
@@ -241,14 +251,14 @@ TEST_F(RuleDialogTest, UndoAndRedoTakeTheCaptionAlong) {
   RuleDialog& dialog = OpenDialog();
   Type(dialog, "B3678/S34678");
   Click(Ok(dialog));
-  ExpectCaption("B3678/S34678");
+  ExpectCaption("Day & Night");
   MenuItem("Undo1")->trigger();
   EXPECT_EQ(world().ConwayRules.rule, kConwayRule);
   EXPECT_TRUE(panel().RadioConway->isChecked());
   ExpectCaption(nullptr);
   MenuItem("Redo1")->trigger();
   EXPECT_FALSE(panel().RadioConway->isChecked());
-  ExpectCaption("B3678/S34678");
+  ExpectCaption("Day & Night");
 }
 
 // Birth with no neighbours: from a dead world the run fills the world, then
