@@ -1,6 +1,7 @@
 #include "display/WorldImage.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "display/MostAlive.h"
 
@@ -11,13 +12,13 @@ constexpr std::uint32_t kBlackPixel = ToImagePixel(0x000000u);
 
 }  // namespace
 
-void WorldImage::Resize(int columns, int rows) { Resize(columns, rows, 1); }
+void WorldImage::Resize(int columns, int rows) { Frame(1, 0, 0, columns, rows); }
 
-void WorldImage::Resize(int columns, int rows, int blockCells) {
+void WorldImage::Frame(int blockCells, int firstX, int firstY, int width, int height) {
   blockCells_ = std::max(blockCells, 1);
-  const auto blocks = [this](int cells) { return (cells + blockCells_ - 1) / blockCells_; };
-  image_ = QImage(blocks(std::clamp(columns, 0, kMaxColumns)), blocks(std::clamp(rows, 0, kMaxRows)),
-                  QImage::Format_RGB32);
+  firstX_ = std::max(firstX, 0);
+  firstY_ = std::max(firstY, 0);
+  image_ = QImage(std::clamp(width, 0, kMaxColumns), std::clamp(height, 0, kMaxRows), QImage::Format_RGB32);
   image_.fill(kBlackPixel);
   blocksAcross_ = (image_.width() + kBlock - 1) / kBlock;
   blocksDown_ = (image_.height() + kBlock - 1) / kBlock;
@@ -33,22 +34,30 @@ void WorldImage::Release() {
 }
 
 void WorldImage::Draw(const World& world, const Layer& layer) {
-  if (image_.isNull()) return;
+  if (image_.isNull() || world.Columns <= 0 || world.Rows <= 0) return;
   if (world.TailLength != colours_.TailLength()) colours_ = ColourTable(world.TailLength);
   if (blockCells_ > 1) return DrawBlocks(world, layer);
-  const int columns = std::clamp(world.Columns, 0, image_.width());
-  const int rows = std::clamp(world.Rows, 0, image_.height());
+  const int columns = std::min(world.Columns, image_.width());
+  const int rows = std::min(world.Rows, image_.height());
   auto* pixels = reinterpret_cast<std::uint32_t*>(image_.bits());
   const auto stride = static_cast<std::size_t>(image_.bytesPerLine()) / sizeof(std::uint32_t);
+  // Down a column the frame's rows are one run of the world's rows, or two
+  // where they wrap past its last row.
+  const int firstRow = firstY_ % world.Rows;
+  const int before = std::min(rows, world.Rows - firstRow);
   for (int x = 0; x < columns; ++x) {
-    const std::int32_t* values = layer[static_cast<std::size_t>(x)].data();
+    const std::int32_t* values = layer[static_cast<std::size_t>((firstX_ + x) % world.Columns)].data();
     std::uint32_t* pixel = pixels + x;
-    for (int y = 0; y < rows; ++y, pixel += stride) {
-      const std::uint32_t colour = colours_.Pixel(values[y]);
-      if (*pixel == colour) continue;
-      *pixel = colour;
-      MarkChanged(x, y);
-    }
+    const auto drawRows = [&](const std::int32_t* from, int first, int count) {
+      for (int y = first; y < first + count; ++y, pixel += stride) {
+        const std::uint32_t colour = colours_.Pixel(from[y - first]);
+        if (*pixel == colour) continue;
+        *pixel = colour;
+        MarkChanged(x, y);
+      }
+    };
+    drawRows(values + firstRow, 0, before);
+    drawRows(values, before, rows - before);
   }
 }
 
@@ -57,49 +66,57 @@ void WorldImage::Draw(const World& world, const Layer& layer) {
 // cell, as only files bring such values.
 void WorldImage::DrawBlocks(const World& world, const Layer& layer) {
   const int block = blockCells_;
-  const int columns = std::clamp(world.Columns, 0, image_.width() * block);
-  const int rows = std::clamp(world.Rows, 0, image_.height() * block);
+  const int blocksAcross = (world.Columns + block - 1) / block;
+  const int blocksDown = (world.Rows + block - 1) / block;
+  const int width = std::min(blocksAcross, image_.width());
+  const int height = std::min(blocksDown, image_.height());
   const std::int32_t alive = world.AliveValue();
   const int tail = world.TailLength;
-  const int blocksDown = (rows + block - 1) / block;
-  std::vector<std::int32_t> largest(static_cast<std::size_t>(blocksDown));
-  std::vector<std::int32_t> smallest(static_cast<std::size_t>(blocksDown));
+  std::vector<std::int32_t> largest(static_cast<std::size_t>(height));
+  std::vector<std::int32_t> smallest(static_cast<std::size_t>(height));
+  // The world's rows each pixel of a column shows.
+  std::vector<std::pair<int, int>> rowsOf(static_cast<std::size_t>(height));
+  for (int y = 0; y < height; ++y) {
+    const int first = (firstY_ + y) % blocksDown * block;
+    rowsOf[static_cast<std::size_t>(y)] = {first, std::min(first + block, world.Rows)};
+  }
   auto* pixels = reinterpret_cast<std::uint32_t*>(image_.bits());
   const auto stride = static_cast<std::size_t>(image_.bytesPerLine()) / sizeof(std::uint32_t);
-  for (int bx = 0; bx * block < columns; ++bx) {
-    const int firstColumn = bx * block;
-    const int lastColumn = std::min(firstColumn + block, columns);
+  for (int x = 0; x < width; ++x) {
+    const int firstColumn = (firstX_ + x) % blocksAcross * block;
+    const int lastColumn = std::min(firstColumn + block, world.Columns);
     std::fill(largest.begin(), largest.end(), 0);
     std::fill(smallest.begin(), smallest.end(), 0);
-    for (int x = firstColumn; x < lastColumn; ++x) {
-      const std::int32_t* values = layer[static_cast<std::size_t>(x)].data();
-      for (int by = 0; by < blocksDown; ++by) {
-        std::int32_t high = largest[static_cast<std::size_t>(by)];
-        std::int32_t low = smallest[static_cast<std::size_t>(by)];
-        const int end = std::min((by + 1) * block, rows);
-        for (int y = by * block; y < end; ++y) {
-          high = std::max(high, values[y]);
-          low = std::min(low, values[y]);
+    for (int column = firstColumn; column < lastColumn; ++column) {
+      const std::int32_t* values = layer[static_cast<std::size_t>(column)].data();
+      for (int y = 0; y < height; ++y) {
+        const auto [first, end] = rowsOf[static_cast<std::size_t>(y)];
+        std::int32_t high = largest[static_cast<std::size_t>(y)];
+        std::int32_t low = smallest[static_cast<std::size_t>(y)];
+        for (int row = first; row < end; ++row) {
+          high = std::max(high, values[row]);
+          low = std::min(low, values[row]);
         }
-        largest[static_cast<std::size_t>(by)] = high;
-        smallest[static_cast<std::size_t>(by)] = low;
+        largest[static_cast<std::size_t>(y)] = high;
+        smallest[static_cast<std::size_t>(y)] = low;
       }
     }
-    std::uint32_t* pixel = pixels + bx;
-    for (int by = 0; by < blocksDown; ++by, pixel += stride) {
-      std::int32_t shown = largest[static_cast<std::size_t>(by)];
-      if (shown > alive || smallest[static_cast<std::size_t>(by)] < 0) {
+    std::uint32_t* pixel = pixels + x;
+    for (int y = 0; y < height; ++y, pixel += stride) {
+      std::int32_t shown = largest[static_cast<std::size_t>(y)];
+      if (shown > alive || smallest[static_cast<std::size_t>(y)] < 0) {
         shown = 0;
-        for (int x = firstColumn; x < lastColumn; ++x) {
-          for (int y = by * block; y < std::min((by + 1) * block, rows); ++y) {
-            shown = MoreAlive(shown, layer[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)], tail);
+        const auto [first, end] = rowsOf[static_cast<std::size_t>(y)];
+        for (int column = firstColumn; column < lastColumn; ++column) {
+          for (int row = first; row < end; ++row) {
+            shown = MoreAlive(shown, layer[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)], tail);
           }
         }
       }
       const std::uint32_t colour = colours_.Pixel(shown);
       if (*pixel == colour) continue;
       *pixel = colour;
-      MarkChanged(bx, by);
+      MarkChanged(x, y);
     }
   }
 }

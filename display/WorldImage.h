@@ -1,10 +1,11 @@
 #pragma once
 // The image of the world as painted: one pixel per cell, in the colours of
 // the tail length it was painted with; zoomed out, one pixel per block of
-// cells, showing the block's most alive cell. It is the record of what the
-// screen shows; the panel scales it up to squares. Drawing writes only the
-// pixels whose colour changes and remembers where, so that only those
-// squares need to reach the screen.
+// cells, showing the block's most alive cell. It holds the part of the world
+// the screen shows (a frame, wrapping at the world's edges as the torus
+// does), and is the record of what the screen shows; the panel scales it up
+// to squares. Drawing writes only the pixels whose colour changes and
+// remembers where, so that only those squares need to reach the screen.
 
 #include <QImage>
 #include <QRegion>
@@ -17,21 +18,25 @@ namespace life {
 
 class WorldImage {
  public:
-  // Sizes the image to columns x rows cells, all black.
+  // Sizes the image to columns x rows cells from the world's top-left
+  // corner, all black.
   void Resize(int columns, int rows);
-  // Sizes the image to blocks of blockCells x blockCells cells covering
-  // columns x rows cells (the last block of a row or column may be smaller),
-  // all black.
-  void Resize(int columns, int rows, int blockCells);
+  // Sizes the image to width x height pixels, all black, each showing a
+  // block of blockCells x blockCells cells (the last block of a row or
+  // column of the world may be smaller); pixel (0, 0) shows block
+  // (firstX, firstY), and the pixels go on from there across the world's
+  // edges.
+  void Frame(int blockCells, int firstX, int firstY, int width, int height);
   int BlockCells() const { return blockCells_; }
+  int FirstX() const { return firstX_; }
+  int FirstY() const { return firstY_; }
 
-  // Brings every cell's pixel to its colour in `layer` (with the world's
-  // tail length), writing only pixels that change. Cells of the world
-  // beyond the image are left out.
+  // Brings every pixel to the colour of its cell (or block) in `layer`
+  // (with the world's tail length), writing only pixels that change. A
+  // pixel beyond the world's blocks (an image wider than the world) is left
+  // out.
   void Draw(const World& world, const Layer& layer);
 
-  // One pixel per cell, (x, y) for cell (x, y); zoomed out, (x, y) for the
-  // block of cells from (x, y) times the block size.
   const QImage& Image() const { return image_; }
 
   // The pixels that changed since the last call, in image coordinates (a
@@ -50,6 +55,8 @@ class WorldImage {
   QImage image_;
   ColourTable colours_;
   int blockCells_ = 1;
+  int firstX_ = 0;
+  int firstY_ = 0;
   // Changed pixels are remembered by tiles of kBlock x kBlock pixels.
   static constexpr int kBlock = 8;
   std::vector<unsigned char> changedBlocks_;

@@ -74,7 +74,7 @@ void TForm1::BuildCommands() {
   ShowControls1 = AddCommand(this, "ShowControls1", "Show Controls", {Qt::Key_H}, [this] { ShowControls(true); });
   HideControls1 = AddCommand(this, "HideControls1", "Hide Controls", {Qt::Key_H}, [this] { ShowControls(false); });
   LendToggleKeys();
-  FitImageToWorld();
+  FollowView();
   connect(p.ButtonRun, &QPushButton::clicked, Run1, &QAction::trigger);
   connect(p.ButtonStep, &QPushButton::clicked, Step1, &QAction::trigger);
   connect(p.ButtonStop, &QPushButton::clicked, Stop1, &QAction::trigger);
@@ -129,6 +129,7 @@ void TForm1::BuildPopupMenu() {
   AddPlacingCommands();
   AddSelectionCommands();
   BuildHistoryActions();
+  AddViewCommands();
   AddInsightCommands();
 }
 
@@ -203,6 +204,7 @@ void TForm1::BindControls() {
   connect(PaintBox1, &PaintBox::LeftReleased, this, [this] { simulation_.Release(); });
   connect(PaintBox1, &PaintBox::SelectionDragged, this, &TForm1::SelectDragged);
   connect(PaintBox1, &PaintBox::RepaintAsked, this, &TForm1::RepaintWorld);
+  connect(PaintBox1, &PaintBox::ViewChanged, this, &TForm1::FollowView);
 }
 
 // Not blocking: a run goes on while the dialog is open, and the rule
@@ -240,29 +242,11 @@ void TForm1::SizeFromMonitor() {
   const QRect monitor = screen()->geometry();
   const qreal ratio = screen()->devicePixelRatio();
   const GridSizing sizing = SizeForMonitor(qRound(monitor.width() * ratio), qRound(monitor.height() * ratio));
-  PaintBox1->SetCellSize(sizing.cellSize);
   world_->SetGridSize(sizing.columns, sizing.rows);
   setGeometry(monitor);
   PaintBox1->setGeometry(0, 0, monitor.width(), monitor.height());
-  worldImage_.Resize(world_->Columns, world_->Rows);
-}
-
-// The image holds the cells the panel has room for: the whole world, or
-// its top-left part when the world is larger.
-void TForm1::FitImageToWorld() {
-  const QSize worldSize(world_->Columns, world_->Rows);
-  // A resized world's cells have moved: a selection no longer names the same ones.
-  if (selection_ && worldSize != shownWorldSize_) Select(std::nullopt);
-  shownWorldSize_ = worldSize;
-  PaintBox1->SetWorldSize(worldSize);
-  const qreal ratio = devicePixelRatioF();
-  const int cell = PaintBox1->CellSize();
-  const auto shown = [cell](int cells, qreal logical) { return std::min(cells, (qCeil(logical) + cell - 1) / cell); };
-  const int columns = shown(world_->Columns, PaintBox1->width() * ratio);
-  const int rows = shown(world_->Rows, PaintBox1->height() * ratio);
-  if (worldImage_.Image().width() == columns && worldImage_.Image().height() == rows) return;
-  worldImage_.Resize(columns, rows);
-  PaintBox1->update();
+  PaintBox1->SetWorldSize(QSize(world_->Columns, world_->Rows));
+  PaintBox1->SetStartCellSize(sizing.cellSize);
 }
 
 void TForm1::StartWithWorldSize(int columns, int rows) {
@@ -324,7 +308,7 @@ void TForm1::ShowTailControls(bool visible) {
 // shows its part; the rest of what changed follows at the next present.
 void TForm1::RepaintWorld() {
   if (simulation_.Closed()) return;
-  FitImageToWorld();
+  FollowView();
   worldImage_.Draw(*world_, world_->CurrentWorld);
   generationPending_ = false;
   QMetaObject::invokeMethod(this, &TForm1::PresentNow, Qt::QueuedConnection);
@@ -332,7 +316,7 @@ void TForm1::RepaintWorld() {
 
 void TForm1::DrawWorld() {
   if (simulation_.Closed()) return;
-  FitImageToWorld();
+  FollowView();
   worldImage_.Draw(*world_, world_->CurrentWorld);
   generationPending_ = false;
   PresentNow();
@@ -354,7 +338,7 @@ void TForm1::PresentNow() {
   // NextWorld holds the newest generation, before its commit and after it.
   if (generationPending_) worldImage_.Draw(*world_, world_->NextWorld);
   generationPending_ = false;
-  PaintBox1->UpdateCells(worldImage_.TakeChangedCells());
+  PaintBox1->UpdateImage(worldImage_.TakeChangedCells());
   countersDue_ = true;
   if (!simulation_.Running()) WriteCounters();
   sinceLastPresent_.restart();

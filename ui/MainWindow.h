@@ -41,11 +41,13 @@ class TForm1 : public QWidget, public SimulationView {
   AutoRun& GetAutoRun() { return autoRun_; }
   ControlPanel& Panel() { return panel_; }
   WorldImage& Image() { return worldImage_; }
-  // The side of a cell on screen, in device pixels.
+  // The side of a cell on screen, in device pixels (1 when zoomed out).
   int CellSize() const { return PaintBox1->CellSize(); }
   int CreatureIndex() const { return placement_.Index(); }
   // What a left click places, turned as the user turned it.
   const PlacementChoice& Placement() const { return placement_; }
+  // How the screen shows the world: zoom, pan, device pixels to cells.
+  const Viewport& View() const { return PaintBox1->View(); }
   FileDialogs& Dialogs() { return fileDialogs_; }
 
   // The file commands behind the four buttons, without their dialogs. Both
@@ -99,11 +101,11 @@ class TForm1 : public QWidget, public SimulationView {
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void FormShow();
   void SizeFromMonitor();
-  void FitImageToWorld();
   void BuildCommands();
   void BuildPopupMenu();
   void ShowControls(bool visible);
@@ -118,6 +120,9 @@ class TForm1 : public QWidget, public SimulationView {
   void WriteCounters();
   void OpenRuleDialog();
   void AddPatternCommands();
+  void AddViewCommands();
+  // The world image holds the part of the world the view shows.
+  void FollowView();
   // Looking at the world: identify, go to a generation, pictures, the graph.
   void AddInsightCommands();
   void OpenIdentifyDialog();
@@ -157,6 +162,7 @@ class TForm1 : public QWidget, public SimulationView {
   QAction* StepBack1;
   QAction* NextSceneWhenStill1;
   QTimer* Timer1;
+  QList<QAction*> panCommands_;  // the arrows' commands: keys without shortcuts
   FileDialogs fileDialogs_{this};
   RuleDialog* ruleDialog_ = nullptr;  // made on first use
   class IdentifyDialog* identifyDialog_ = nullptr;  // made on first use

@@ -37,6 +37,12 @@ void ViewAxis::Normalise() {
   offset_ = FloorMod(offset_, Period());
 }
 
+int ViewAxis::ShownCount() const {
+  if (fits_) return image_;
+  const auto within = static_cast<int>(offset_ % pixels_);
+  return std::min(image_, (screen_ + within + pixels_ - 1) / pixels_);
+}
+
 int ViewAxis::CellAt(int x) const {
   const std::int64_t u = static_cast<std::int64_t>(x) - lead_;
   if (fits_ && (u < 0 || u >= extent_)) return static_cast<int>(FloorDiv(u, pixels_) * block_);

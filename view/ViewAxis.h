@@ -68,6 +68,10 @@ class ViewAxis {
   // Device pixels showing the world.
   int Extent() const { return extent_; }
   std::int64_t Offset() const { return offset_; }
+  // The image pixels the screen shows: ShownCount() of them from
+  // FirstShown() on, wrapping past the last.
+  int FirstShown() const { return static_cast<int>(offset_ / pixels_); }
+  int ShownCount() const;
 
  private:
   std::int64_t Period() const { return static_cast<std::int64_t>(image_) * pixels_; }

@@ -258,7 +258,7 @@ TEST(WorldImage, ABlockShowsItsMostAliveCell) {
     }
   }
   WorldImage image;
-  image.Resize(world->Columns, world->Rows, 2);
+  image.Frame(2, 0, 0, world->Columns / 2, 1);
   ASSERT_EQ(image.Image().size(), QSize(static_cast<int>(cases.size()), 1));
   image.Draw(*world, world->CurrentWorld);
   for (std::size_t i = 0; i < cases.size(); ++i) {
@@ -271,7 +271,7 @@ TEST(WorldImage, ABlockShowsItsMostAliveCell) {
 TEST(WorldImage, BlocksCoverTheWorldAndReportTheirChanges) {
   auto world = MakeWorld(10, 7, 5);
   WorldImage image;
-  image.Resize(10, 7, 4);
+  image.Frame(4, 0, 0, 3, 2);
   ASSERT_EQ(image.Image().size(), QSize(3, 2));
   world->CurrentWorld[9][6] = 6;  // alive, in the last, narrower block
   world->CurrentWorld[4][3] = 2;
@@ -285,6 +285,30 @@ TEST(WorldImage, BlocksCoverTheWorldAndReportTheirChanges) {
   image.Draw(*world, world->CurrentWorld);
   EXPECT_EQ(image.Image().pixel(1, 0), kBlack);
   EXPECT_EQ(image.TakeChangedCells(), QRegion(0, 0, 3, 2)) << "tiles of image pixels";
+}
+
+// A frame starting inside the world runs on across its edges, as the torus does.
+TEST(WorldImage, AFrameWrapsAroundTheWorldsEdges) {
+  auto world = MakeWorld(5, 4);
+  const auto value = [](int x, int y) { return 1 + x + 5 * y; };  // fading values, all distinct
+  for (int x = 0; x < 5; ++x) {
+    for (int y = 0; y < 4; ++y) world->CurrentWorld[x][y] = value(x, y);
+  }
+  WorldImage cells;
+  cells.Frame(1, 3, 2, 5, 4);
+  cells.Draw(*world, world->CurrentWorld);
+  ExpectImageShows(cells.Image(), 5, 4, [&](int x, int y) { return PixelOf(value((3 + x) % 5, (2 + y) % 4), 50); });
+
+  // Blocks of 2: 3 x 2 of them, the last column of blocks one cell wide.
+  WorldImage blocks;
+  blocks.Frame(2, 2, 1, 3, 2);
+  blocks.Draw(*world, world->CurrentWorld);
+  ExpectImageShows(blocks.Image(), 3, 2, [&](int x, int y) {
+    const int bx = (2 + x) % 3;
+    const int by = (1 + y) % 2;
+    // The freshest fade in a block is its largest value: its bottom-right cell.
+    return PixelOf(value(std::min(2 * bx + 1, 4), 2 * by + 1), 50);
+  });
 }
 
 }  // namespace

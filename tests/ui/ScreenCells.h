@@ -1,14 +1,16 @@
 #pragma once
 // "The screen equals the world": reads the window's pixels as the platform
 // shows them (its backing store, filled only by real paint events) and
-// compares every cell of the active grid that the panel does not cover with
-// the colour of its CurrentWorld value. A missing repaint, a wrong colour or
-// a misplaced square all show up as a differing cell.
+// compares every square of the world on the screen that the panel does not
+// cover with the colour of the CurrentWorld value the view finds under it.
+// A missing repaint, a wrong colour or a misplaced square all show up as a
+// differing cell.
 
 #include <QApplication>
 #include <QBackingStore>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <set>
@@ -18,6 +20,7 @@
 #include <vector>
 
 #include "display/CellColours.h"
+#include "display/MostAlive.h"
 #include "ui/MainWindow.h"
 #include "ui/PaintBox.h"
 #include "ui/WorldOverlay.h"
@@ -120,43 +123,66 @@ inline OverlayCells OverlayOf(TForm1& form) {
 
 }  // namespace screen_cells_detail
 
-// Succeeds when every uncovered cell shows CellColour(CurrentWorld[x][y], TailLength),
-// tinted where the preview of what a click places lies over it (cells under
-// the selection's outline are left out); otherwise names the first
-// differing cell and counts all of them.
+// The value a square of the screen should show: its cell's, or zoomed out
+// the most alive of its block's.
+inline std::int32_t ShownValue(const World& world, CellPoint first, int block) {
+  std::int32_t shown = world.CurrentWorld[first.x][first.y];
+  for (int x = first.x; x < std::min(first.x + block, world.Columns); ++x) {
+    for (int y = first.y; y < std::min(first.y + block, world.Rows); ++y) {
+      shown = MoreAlive(shown, world.CurrentWorld[x][y], world.TailLength);
+    }
+  }
+  return shown;
+}
+
+// Succeeds when every uncovered square of the world on the screen shows the
+// colour of the cell (zoomed out: the most alive cell of the block) that
+// the view finds under it, tinted where the preview of what a click places
+// lies over it (cells under the selection's outline are left out);
+// otherwise names the first differing square and counts all of them.
 inline ::testing::AssertionResult ScreenShowsWorld(TForm1& form) {
   using namespace screen_cells_detail;
   const QImage screen = ScreenOfWindow(form);
   if (screen.isNull()) return ::testing::AssertionFailure() << "the window shows nothing (not visible)";
   const double ratio = screen.devicePixelRatio();
   const World& world = form.GetWorld();
-  const int side = form.CellSize();
+  const Viewport& view = form.View();
+  const int side = view.CurrentZoom().cellPixels;
+  const int block = view.CurrentZoom().blockCells;
   const std::vector<QRect> covers = CoveringWidgets(form, ratio);
   const QRect visible(QPoint(0, 0), screen.size());
   const OverlayCells overlay = OverlayOf(form);
 
+  // The squares along one direction: device pixel ranges, cut by the runs.
+  const auto squares = [side](const ViewAxis& axis, int length) {
+    std::vector<std::pair<int, int>> spans;
+    for (const AxisRun& run : axis.Runs(0, length)) {
+      for (int start = run.origin; start < run.device + run.length; start += side) {
+        spans.emplace_back(std::max(start, run.device), std::min(start + side, run.device + run.length));
+      }
+    }
+    return spans;
+  };
   int differing = 0;
   int compared = 0;
   std::ostringstream first;
-  for (int y = 0; y < world.Rows; ++y) {
-    for (int x = 0; x < world.Columns; ++x) {
-      // A cell is a square of `side` device pixels.
-      const QRect cell(x * side, y * side, side, side);
+  for (const std::pair<int, int>& ys : squares(view.Down(), screen.height())) {
+    for (const std::pair<int, int>& xs : squares(view.Across(), screen.width())) {
+      const QRect square(QPoint(xs.first, ys.first), QPoint(xs.second - 1, ys.second - 1));
       bool covered = false;
-      for (const QRect& cover : covers) covered = covered || cover.intersects(cell);
-      if (covered || overlay.outlined.contains({x, y})) continue;
-      const std::int32_t value = world.CurrentWorld[x][y];
+      for (const QRect& cover : covers) covered = covered || cover.intersects(square);
+      const CellPoint cell = view.CellAt(xs.first, ys.first);
+      if (covered || overlay.outlined.contains({cell.x, cell.y})) continue;
+      const std::int32_t value = ShownValue(world, cell, block);
       std::uint32_t expected = ToImagePixel(CellColour(value, world.TailLength)) & 0xFFFFFFu;
-      if (overlay.tinted.contains({x, y})) expected = Tinted(expected);
-      const std::pair<int, int> xs{cell.left(), cell.left() + side};
-      const std::pair<int, int> ys{cell.top(), cell.top() + side};
+      if (overlay.tinted.contains({cell.x, cell.y})) expected = Tinted(expected);
       ++compared;
       for (const QPoint& point : SamplePoints(xs, ys)) {
         const std::uint32_t shown = visible.contains(point) ? screen.pixel(point) & 0xFFFFFFu : 0xFFFFFFFFu;
         if (shown == expected) continue;
         if (differing++ == 0) {
-          first << "cell (" << x << ", " << y << ") value " << value << " should be " << Hex(expected)
-                << " but the screen shows "
+          first << "cell (" << cell.x << ", " << cell.y << ") showing value " << value << " should be "
+                << Hex(expected) << " but the screen shows "
                 << (shown == 0xFFFFFFFFu ? std::string("nothing") : Hex(shown)) << " at device pixel ("
                 << point.x() << ", " << point.y() << ")";
         }
@@ -167,7 +193,7 @@ inline ::testing::AssertionResult ScreenShowsWorld(TForm1& form) {
   if (compared == 0) return ::testing::AssertionFailure() << "no cell of the grid is uncovered on the screen";
   if (differing == 0) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << first.str() << "; " << differing << " of " << compared
-                                       << " uncovered cells differ";
+                                       << " uncovered squares differ";
 }
 
 }  // namespace life

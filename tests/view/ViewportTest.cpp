@@ -146,6 +146,9 @@ TEST(Viewport, PaintRunsShowTheCellsUnderThem) {
         for (int d = run.device; d < run.device + run.length; ++d) {
           const int image = run.image + (d - run.origin) / axis->Pixels();
           ASSERT_LT(image, axis->ImagePixels()) << Describe(setup);
+          // Within the part of the image the screen shows.
+          const int shown = (image - axis->FirstShown() + axis->ImagePixels()) % axis->ImagePixels();
+          ASSERT_LT(shown, axis->ShownCount()) << Describe(setup) << " at device " << d;
           ASSERT_EQ(axis->CellAt(d), image * axis->BlockCells()) << Describe(setup) << " at device " << d;
         }
         covered += run.length;
