@@ -105,6 +105,28 @@ void BM_FastGeneration(benchmark::State& state) {
   ReportCells(state, world);
 }
 
+// The pass on a soup of any size with a given number of threads (0: as the
+// program chooses). Per cell, the 192 x 108 figure is the one a large
+// world's is held against.
+void BM_SizedGeneration(benchmark::State& state) {
+  life::World& world = SoupWorld(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), true);
+  world.PassThreads = static_cast<int>(state.range(2));
+  for (auto _ : state) {
+    life::AdvanceGeneration(world);
+    benchmark::DoNotOptimize(world.Population);
+  }
+  ReportCells(state, world);
+}
+
+BENCHMARK(BM_SizedGeneration)
+    ->ArgNames({"columns", "rows", "threads"})
+    ->Args({kScreenColumns, kScreenRows, 0})
+    ->Args({1024, 1024, 1})
+    ->Args({1024, 1024, 2})
+    ->Args({4096, 4096, 1})
+    ->Args({4096, 4096, 2})
+    ->Unit(benchmark::kMicrosecond);
+
 void BM_ReferenceGeneration(benchmark::State& state) {
   life::World& world = SoupWorld(state);
   for (auto _ : state) {

@@ -34,27 +34,6 @@ const GenerationKernel& DispatchedGenerationKernel() {
   return chosen;
 }
 
-void AdvanceGenerationPlain(World& world) {
-  const std::int32_t alive = world.AliveValue();
-  const Rule& rule = world.ConwayRules.rule;
-  const bool conway = rule == kConwayRule;
-  int population = 0;
-  for (int x = 0; x < world.Columns; ++x) {
-    for (int y = 0; y < world.Rows; ++y) {
-      const std::int32_t c = world.CurrentWorld[x][y];
-      std::int32_t n = world.NextWorld[x][y];
-      const int neighbours = CountNeighbours(world, x, y);
-      // Conway's rule leaves cells at or above AliveValue to the survival test.
-      if (!conway || c < alive) n = rule.Births(neighbours) ? alive : (n > 0 ? n - 1 : 0);
-      if (c == alive) n = rule.Survives(neighbours) ? alive : world.TailLength;
-      world.NextWorld[x][y] = n;
-      if (n == alive) ++population;
-    }
-  }
-  world.Population = population;
-  CopyActiveRegion(world, world.NextWorld, world.CurrentWorld);
-}
-
 int CountNeighbours(const World& world, int x, int y) {
   const int alive = world.AliveValue();
   int count = 0;

@@ -218,12 +218,15 @@ template <RuleKind kKind>
 // (the AVX2 build may assume it) word by word, which keeps the vector units
 // free for the rest; without it, in 16-bit counters (four per word) by
 // halving steps on the vector, which cannot overflow over the widest grid.
+// kUsedWords tells how many of the words can hold set bits: a whole
+// column's bits leave the last one clear.
 class BitCounter {
  public:
+  template <int kUsedWords = kWords - 1>
   [[gnu::always_inline]] void Add(const Words& words) {
 #if defined(__POPCNT__)
     // The compiler's builtin rather than std::popcount, a shared function (see the note at the top).
-    for (int word = 0; word < kWords - 1; ++word) total_ += __builtin_popcountll(words[word]);
+    for (int word = 0; word < kUsedWords; ++word) total_ += __builtin_popcountll(words[word]);
 #else
     Words bits = words;
     const Words m1 = Words{} | 0x5555555555555555u;
@@ -396,20 +399,30 @@ void Advance(World& world, const RuleCounts& rule) {
   world.Population = plain ? bornCount.Total() : CountLive(world.NextWorld, columns, rows, alive);
 }
 
+}  // namespace
+}  // namespace life
+
+// The pass for larger grids, built from the pieces above.
+#include "engine/GenerationTiled.h"
+
+namespace life {
+namespace {
+
 // The whole pass under the world's rule. Reads the rule's fields only (see
 // the note at the top about member functions).
 void AdvanceGenerationUnderWorldRule(World& world) {
-  if (world.Columns > kStackColumns || world.Rows > kRegisterRows) return AdvanceGenerationPlain(world);
   const Rule& rule = world.ConwayRules.rule;
   const auto is = [&rule](const Rule& known) {
     return rule.birth == known.birth && rule.survival == known.survival;
   };
+  const bool tiled = world.Columns > kStackColumns || world.Rows > kRegisterRows || world.PassThreads > 1;
   if (is(kConwayRule)) {
-    Advance<RuleKind::kConway>(world, {});
+    tiled ? AdvanceTiled<RuleKind::kConway>(world, {}) : Advance<RuleKind::kConway>(world, {});
   } else if (is(kHighLifeRule)) {
-    Advance<RuleKind::kHighLife>(world, {});
+    tiled ? AdvanceTiled<RuleKind::kHighLife>(world, {}) : Advance<RuleKind::kHighLife>(world, {});
   } else {
-    Advance<RuleKind::kAny>(world, RuleCountsOf(rule));
+    const RuleCounts counts = RuleCountsOf(rule);
+    tiled ? AdvanceTiled<RuleKind::kAny>(world, counts) : Advance<RuleKind::kAny>(world, counts);
   }
 }
 

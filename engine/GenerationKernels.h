@@ -21,9 +21,6 @@ void AdvanceGenerationBaseline(World& world);
 // there, and to be called only when the processor has both.
 void AdvanceGenerationAvx2(World& world);
 
-// Cell by cell, for grids larger than the fast builds handle.
-void AdvanceGenerationPlain(World& world);
-
 // The kernels this processor can run, the baseline first and the fastest last.
 std::span<const GenerationKernel> AvailableGenerationKernels();
 

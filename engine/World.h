@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/GenerationWorkers.h"
 #include "engine/Rule.h"
 
 namespace life {
@@ -82,6 +83,9 @@ struct World {
   RuleSwitch ConwayRules;  // the rule in force: ConwayRules.rule
   int Iterations = 0;
   int Population = 0;  // live cells of the world as it now stands
+  // Threads a pass over a large world uses; 0 for as many as the processor has.
+  int PassThreads = 0;
+  PassResources Pass;  // the pass's own, kept between generations
 
   int AliveValue() const { return TailLength + 1; }
 

@@ -140,14 +140,14 @@ std::string FirstDifference(const Layer& expected, const Layer& actual, int colu
   return {};
 }
 
-class GenerationIdentityTest
-    : public ::testing::TestWithParam<std::tuple<GenerationKernel, GridSize, Rule, int, Values>> {};
-
-TEST_P(GenerationIdentityTest, KernelMatchesTheRuleAsWorded) {
-  const auto [kernel, size, rule, tail, values] = GetParam();
+// Runs both passes side by side from the same random world, `threads`
+// sharing the fast one.
+void ExpectSameAsReference(const GenerationKernel& kernel, GridSize size, Rule rule, int tail, Values values,
+                           int threads) {
   Random random(static_cast<std::uint32_t>(size.columns * 7919 + size.rows * 104729 + tail * 31 + rule.birth +
                                            rule.survival * 613 + static_cast<int>(values)));
   auto fast = std::make_unique<World>();
+  fast->PassThreads = threads;
   fast->SetGridSize(size.columns, size.rows);
   fast->ConwayRules.rule = rule;
   fast->TailLength = tail;
@@ -176,6 +176,14 @@ TEST_P(GenerationIdentityTest, KernelMatchesTheRuleAsWorded) {
   EXPECT_EQ(fast->CurrentWorld.Rows(), size.rows);
 }
 
+class GenerationIdentityTest
+    : public ::testing::TestWithParam<std::tuple<GenerationKernel, GridSize, Rule, int, Values>> {};
+
+TEST_P(GenerationIdentityTest, KernelMatchesTheRuleAsWorded) {
+  const auto [kernel, size, rule, tail, values] = GetParam();
+  ExpectSameAsReference(kernel, size, rule, tail, values, 1);
+}
+
 std::string CaseName(const ::testing::TestParamInfo<GenerationIdentityTest::ParamType>& info) {
   const auto [kernel, size, rule, tail, values] = info.param;
   std::string ruleName = RuleString(rule);
@@ -201,6 +209,38 @@ INSTANTIATE_TEST_SUITE_P(LongTails, GenerationIdentityTest,
                                             ::testing::Values(32765, 32766, 100000),
                                             ::testing::Values(Values::kOrdinary, Values::kOdd)),
                          CaseName);
+
+// Grids taller or wider than one register's pass takes, one cell wide or
+// three high, and smaller ones shared among threads: bands of uneven width,
+// a band's neighbour across the wrap, and one thread asked for more bands
+// than the columns allow.
+class LargeWorldIdentityTest
+    : public ::testing::TestWithParam<std::tuple<GenerationKernel, GridSize, Rule, int, Values, int>> {};
+
+TEST_P(LargeWorldIdentityTest, KernelMatchesTheRuleAsWorded) {
+  const auto [kernel, size, rule, tail, values, threads] = GetParam();
+  ExpectSameAsReference(kernel, size, rule, tail, values, threads);
+}
+
+constexpr std::array kLargeSizes = {
+    GridSize{1, 1},    GridSize{1, 193},   GridSize{1, 1000}, GridSize{2, 300},  GridSize{257, 1031},
+    GridSize{4096, 3}, GridSize{300, 7},   GridSize{33, 257}, GridSize{200, 150}, GridSize{64, 64},
+    GridSize{97, 512}, GridSize{260, 192},
+};
+
+std::string LargeCaseName(const ::testing::TestParamInfo<LargeWorldIdentityTest::ParamType>& info) {
+  const auto [kernel, size, rule, tail, values, threads] = info.param;
+  const ::testing::TestParamInfo<GenerationIdentityTest::ParamType> common({kernel, size, rule, tail, values},
+                                                                          info.index);
+  return CaseName(common) + "_Threads" + std::to_string(threads);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LargeWorlds, LargeWorldIdentityTest,
+    ::testing::Combine(::testing::ValuesIn(AvailableGenerationKernels()), ::testing::ValuesIn(kLargeSizes),
+                       ::testing::Values(kConwayRule, kHighLifeRule, TestRules().back()), ::testing::Values(0, 50),
+                       ::testing::Values(Values::kOrdinary, Values::kOdd), ::testing::Values(1, 2, 3)),
+    LargeCaseName);
 
 TEST(GenerationKernelsTest, TheProgramRunsTheLastAvailableKernel) {
   const auto kernels = AvailableGenerationKernels();

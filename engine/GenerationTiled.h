@@ -1,0 +1,229 @@
+#pragma once
+// The generation pass for grids taller or wider than the one-register pass
+// takes: each column's rows in chunks of 256, whole columns in bands shared
+// among threads. Included only by GenerationKernel.h, after the pieces it
+// shares with the one-register pass, under the same rule: an unnamed
+// namespace, so each build keeps its own copy, and no shared library
+// functions (the threads and the scratch are reached through plain
+// functions built with the baseline flags).
+//
+// Each band runs the three sweeps column by column: the bits of column
+// x + 1, then the new values of column x, so a column's cells are read from
+// memory once and written once per generation. A band first turns its own
+// first and last columns into bits and publishes them; its neighbours read
+// those bits instead of the cells, which it may be writing by then.
+
+namespace life {
+namespace {
+
+constexpr int kChunkRows = 64 * kWords;
+
+// Where each column's bits lie: word w of column x at slot(x) + 1 + w,
+// after a clear word and followed by clear words up to a whole chunk and
+// one more, so a chunk's neighbouring words can always be read.
+struct TiledShape {
+  int columns;
+  int rows;
+  int words;   // holding rows
+  int chunks;  // of kWords words
+  int slotWords;
+
+  TiledShape(int c, int r)
+      : columns(c), rows(r), words((r + 63) / 64), chunks((words + kWords - 1) / kWords),
+        slotWords(chunks * kWords + 2) {}
+};
+
+// Sweep 1 for one column: its live cells as bits into `words`.
+template <bool kWatch>
+inline void TiledLiveBits(const std::int32_t* cells, const TiledShape& shape, std::int32_t alive, GroupWatch& watch,
+                          std::uint64_t* words) {
+  const int rows = shape.rows;
+  GroupWatch seen = watch;
+  if (rows < kLanes) {
+    std::uint64_t bits = 0;
+    for (int y = 0; y < rows; ++y) {
+      bits |= std::uint64_t{cells[y] == alive} << y;
+      if constexpr (kWatch) seen.Note(Splat(cells[y]));
+    }
+    words[0] = bits;
+    watch = seen;
+    return;
+  }
+  const bool grouped = FitsShort(alive);
+  for (int word = 0; word < shape.words; ++word) {
+    words[word] = LiveWord<kWatch>(cells, 64 * word, rows, alive, grouped, seen);
+  }
+  const int last = rows - kLanes;
+  const std::uint64_t lastLanes = LiveLanes<kWatch>(cells, last, Splat(alive), seen);
+  watch = seen;
+  words[last >> 6] |= lastLanes << (last & 63);
+  if ((last & 63) > 64 - kLanes) words[(last >> 6) + 1] |= lastLanes >> (64 - (last & 63));
+}
+
+// Live cells among rows y - 1, y, y + 1 of chunk k of a column, as CountsOf
+// does for a whole column: the chunk's neighbouring words hand over their
+// edge bits, and the first and last rows wrap.
+[[gnu::always_inline]] inline ColumnCounts TiledCountsOf(const std::uint64_t* words, int chunk,
+                                                          const TiledShape& shape, const Words& lastRow) {
+  const std::uint64_t* at = words + kWords * chunk;
+  Words live;
+  std::memcpy(&live, at, sizeof live);
+  const Words previous{at[-1], 0, 0, 0};
+  const Words following{at[kWords], 0, 0, 0};
+  const Words before = __builtin_shufflevector(live, previous, 4, 0, 1, 2);
+  const Words after = __builtin_shufflevector(live, following, 1, 2, 3, 4);
+  Words above = (live << 1) | (before >> 63);
+  Words below = (live >> 1) | (after << 63);
+  if (chunk == 0) {
+    const int last = shape.rows - 1;
+    above |= Words{(words[last >> 6] >> (last & 63)) & 1u, 0, 0, 0};
+  }
+  if (chunk == shape.chunks - 1) below |= lastRow & (0 - (words[0] & 1u));
+  const Words carry = above & live;
+  return {above ^ live ^ below, carry | ((above ^ live) & below)};
+}
+
+// Born bits of one chunk in memory, with a spare word for reading bytes
+// past the chunk's last.
+struct alignas(32) ChunkBits {
+  std::uint64_t word[kWords + 1];
+};
+
+// Sweep 3 for rows first .. end - 1 of one column (first a multiple of
+// kLanes); bit y - first of `born` for row y.
+template <bool kKeepAbove>
+inline void TiledWriteRows(std::int32_t* __restrict c, std::int32_t* __restrict n, const ChunkBits& born, int first,
+                           int end, std::int32_t alive, std::int32_t tail, AboveWatch& watch) {
+  AboveWatch fades = watch;
+  const Lanes live = Splat(alive);
+  const Lanes fadeStart = Splat(tail);
+  int y = first;
+  for (; y + kLanes <= end; y += kLanes) {
+    const Lanes cells = NextCells<kKeepAbove>(Load(c + y), Load(n + y),
+                                              MaskOfBitsAt(born.word, static_cast<std::size_t>(y - first)), live,
+                                              fadeStart, fades);
+    Store(c + y, cells);
+    Store(n + y, cells);
+  }
+  for (; y < end; ++y) {
+    const int bit = y - first;
+    c[y] = n[y] = NextCell<kKeepAbove>(c[y], n[y], ((born.word[bit >> 6] >> (bit & 63)) & 1u) != 0, alive, tail,
+                                       fades);
+  }
+  watch = fades;
+}
+
+// Everything a band needs, shared by all bands of one pass.
+struct TiledPass {
+  World* world;
+  PassBuffers buffers;
+  TiledShape shape;
+  RuleCounts rule;
+  int bands;
+};
+
+inline std::uint64_t* SlotOf(const TiledPass& pass, int x) {
+  return pass.buffers.bits + static_cast<std::size_t>(x) * static_cast<std::size_t>(pass.shape.slotWords) + 1;
+}
+
+template <RuleKind kKind>
+inline void TiledColumnBits(const TiledPass& pass, int x) {
+  constexpr bool kConway = kKind == RuleKind::kConway;
+  const std::int32_t alive = pass.world->TailLength + 1;
+  GroupWatch above(alive);
+  TiledLiveBits<kConway>(pass.world->CurrentWorld[x].data(), pass.shape, alive, above, SlotOf(pass, x));
+  pass.buffers.keepAbove[x] = kConway && above.Seen() ? 1 : 0;
+}
+
+// Sweeps 2 and 3 for column x, from the bits of it and its neighbours.
+template <RuleKind kKind>
+inline void TiledColumn(const TiledPass& pass, int x, BitCounter& bornCount, AboveWatch& fades, bool& keptAbove) {
+  const TiledShape& shape = pass.shape;
+  World& world = *pass.world;
+  const int columns = shape.columns;
+  const std::uint64_t* left = SlotOf(pass, x == 0 ? columns - 1 : x - 1);
+  const std::uint64_t* middle = SlotOf(pass, x);
+  const std::uint64_t* right = SlotOf(pass, x + 1 == columns ? 0 : x + 1);
+  const bool keepAbove = pass.buffers.keepAbove[x] != 0;
+  keptAbove = keptAbove || keepAbove;
+  const std::int32_t tail = world.TailLength;
+  std::int32_t* c = world.CurrentWorld[x].data();
+  std::int32_t* n = world.NextWorld[x].data();
+
+  // The last row's bit within the last chunk, and the rows of that chunk inside the grid.
+  ColumnBits lastRowBits{};
+  ColumnBits inLastChunk{};
+  const int lastChunkFirst = (shape.chunks - 1) * kChunkRows;
+  const int lastInChunk = shape.rows - 1 - lastChunkFirst;
+  lastRowBits.word[lastInChunk >> 6] = std::uint64_t{1} << (lastInChunk & 63);
+  for (int word = 0; word < kWords; ++word) {
+    const int inWord = shape.rows - lastChunkFirst - 64 * word;
+    inLastChunk.word[word] = inWord >= 64 ? ~std::uint64_t{0} : (inWord <= 0 ? 0 : (std::uint64_t{1} << inWord) - 1);
+  }
+  const Words lastRow = WordsOf(lastRowBits);
+
+  for (int chunk = 0; chunk < shape.chunks; ++chunk) {
+    Words live;
+    std::memcpy(&live, middle + kWords * chunk, sizeof live);
+    Words born = BecomeLive<kKind>(AddColumns(TiledCountsOf(left, chunk, shape, lastRow),
+                                              TiledCountsOf(middle, chunk, shape, lastRow),
+                                              TiledCountsOf(right, chunk, shape, lastRow)),
+                                   live, pass.rule);
+    if (chunk == shape.chunks - 1) born &= WordsOf(inLastChunk);
+    bornCount.Add<kWords>(born);
+    ChunkBits bornBits{};
+    std::memcpy(bornBits.word, &born, sizeof born);
+    const int first = chunk * kChunkRows;
+    const int end = first + kChunkRows < shape.rows ? first + kChunkRows : shape.rows;
+    if (keepAbove) {
+      TiledWriteRows<true>(c, n, bornBits, first, end, tail + 1, tail, fades);
+    } else {
+      TiledWriteRows<false>(c, n, bornBits, first, end, tail + 1, tail, fades);
+    }
+  }
+}
+
+template <RuleKind kKind>
+void TiledBand(void* context, int band) {
+  const TiledPass& pass = *static_cast<const TiledPass*>(context);
+  const int columns = pass.shape.columns;
+  const int first = static_cast<int>(static_cast<long long>(columns) * band / pass.bands);
+  const int end = static_cast<int>(static_cast<long long>(columns) * (band + 1) / pass.bands);
+  TiledColumnBits<kKind>(pass, first);
+  if (end - 1 != first) TiledColumnBits<kKind>(pass, end - 1);
+  PublishBorders(*pass.buffers.scratch, band);
+  AwaitBorders(*pass.buffers.scratch, band == 0 ? pass.bands - 1 : band - 1);
+  AwaitBorders(*pass.buffers.scratch, band + 1 == pass.bands ? 0 : band + 1);
+
+  BitCounter bornCount;
+  AboveWatch fades(pass.world->TailLength);
+  bool keptAbove = false;
+  for (int x = first; x < end; ++x) {
+    if (x + 1 < end - 1) TiledColumnBits<kKind>(pass, x + 1);
+    TiledColumn<kKind>(pass, x, bornCount, fades, keptAbove);
+  }
+  std::uint64_t* results = pass.buffers.bandResults + 2 * band;
+  results[0] = static_cast<std::uint64_t>(bornCount.Total());
+  results[1] = (keptAbove ? 1u : 0u) | (fades.Seen() ? 2u : 0u);
+}
+
+template <RuleKind kKind>
+void AdvanceTiled(World& world, const RuleCounts& rule) {
+  const TiledShape shape(world.Columns, world.Rows);
+  const int bands = PassBands(static_cast<long long>(world.Columns) * world.Rows, world.Columns, world.PassThreads);
+  const PassBuffers buffers = PrepareScratch(world.Pass, shape.columns, shape.slotWords, bands);
+  TiledPass pass{&world, buffers, shape, rule, bands};
+  RunBands(*buffers.scratch, bands, TiledBand<kKind>, &pass);
+  long long live = 0;
+  bool plain = true;
+  for (int band = 0; band < bands; ++band) {
+    live += static_cast<long long>(buffers.bandResults[2 * band]);
+    plain = plain && buffers.bandResults[2 * band + 1] == 0;
+  }
+  // As in Advance: only a world file's odd values make the cells worth counting.
+  world.Population = plain ? static_cast<int>(live) : CountLive(world.NextWorld, world.Columns, world.Rows,
+                                                                world.TailLength + 1);
+}
+
+}  // namespace
+}  // namespace life

@@ -1,0 +1,103 @@
+#include "engine/GenerationWorkers.h"
+
+#include <algorithm>
+
+namespace life {
+
+namespace {
+
+// Below this many cells a pass takes a few microseconds, less than waking
+// a thread costs.
+constexpr long long kCellsWorthAThread = 256 * 1024;
+// Each band keeps at least this many columns.
+constexpr int kColumnsPerBand = 16;
+
+}  // namespace
+
+GenerationWorkers::GenerationWorkers(int helpers) {
+  for (int i = 0; i < helpers; ++i) threads_.emplace_back([this, i] { Serve(i + 1); });
+}
+
+GenerationWorkers::~GenerationWorkers() {
+  stopping_ = true;
+  round_.fetch_add(1, std::memory_order_release);
+  round_.notify_all();
+  for (std::thread& thread : threads_) thread.join();
+}
+
+void GenerationWorkers::Run(int bands, void (*work)(void*, int), void* context) {
+  bands_ = bands;
+  work_ = work;
+  context_ = context;
+  remaining_.store(Helpers(), std::memory_order_relaxed);
+  round_.fetch_add(1, std::memory_order_release);
+  round_.notify_all();
+  work(context, 0);
+  for (int left = remaining_.load(std::memory_order_acquire); left != 0;
+       left = remaining_.load(std::memory_order_acquire)) {
+    remaining_.wait(left, std::memory_order_acquire);
+  }
+}
+
+void GenerationWorkers::Serve(int band) {
+  unsigned seen = 0;
+  for (;;) {
+    round_.wait(seen, std::memory_order_acquire);
+    seen = round_.load(std::memory_order_acquire);
+    if (stopping_) return;
+    if (band < bands_) work_(context_, band);
+    if (remaining_.fetch_sub(1, std::memory_order_acq_rel) == 1) remaining_.notify_one();
+  }
+}
+
+int PassBands(long long cells, int columns, int asked) {
+  int threads = asked;
+  if (threads <= 0) {
+    threads = cells >= kCellsWorthAThread ? static_cast<int>(std::max(1u, std::thread::hardware_concurrency())) : 1;
+  }
+  return std::clamp(std::min(threads, columns / kColumnsPerBand), 1, 64);
+}
+
+PassBuffers PrepareScratch(PassResources& resources, int columns, int slotWords, int bands) {
+  PassScratch& scratch = resources.Get();
+  const std::size_t words = static_cast<std::size_t>(columns) * static_cast<std::size_t>(slotWords);
+  // Every word outside the rows stays clear from here on: the pass writes only rows' words.
+  if (scratch.columns != columns || scratch.slotWords != slotWords) {
+    scratch.bits.assign(words, 0);
+    scratch.columns = columns;
+    scratch.slotWords = slotWords;
+  }
+  scratch.keepAbove.resize(static_cast<std::size_t>(columns));
+  if (scratch.bandCapacity < bands) {
+    scratch.ready = std::make_unique<std::atomic<unsigned>[]>(static_cast<std::size_t>(bands));
+    for (int band = 0; band < bands; ++band) scratch.ready[band].store(scratch.generation);
+    scratch.bandCapacity = bands;
+  }
+  scratch.bandResults.assign(static_cast<std::size_t>(bands) * 2, 0);
+  if (bands > 1 && (!scratch.workers || scratch.workers->Helpers() < bands - 1)) {
+    scratch.workers.reset();
+    scratch.workers = std::make_unique<GenerationWorkers>(bands - 1);
+  }
+  ++scratch.generation;
+  return {&scratch, scratch.bits.data(), scratch.keepAbove.data(), scratch.bandResults.data()};
+}
+
+void RunBands(PassScratch& scratch, int bands, void (*work)(void*, int), void* context) {
+  if (bands == 1) return work(context, 0);
+  scratch.workers->Run(bands, work, context);
+}
+
+void PublishBorders(PassScratch& scratch, int band) {
+  scratch.ready[band].store(scratch.generation, std::memory_order_release);
+  scratch.ready[band].notify_all();
+}
+
+void AwaitBorders(PassScratch& scratch, int band) {
+  std::atomic<unsigned>& ready = scratch.ready[band];
+  for (unsigned seen = ready.load(std::memory_order_acquire); seen != scratch.generation;
+       seen = ready.load(std::memory_order_acquire)) {
+    ready.wait(seen, std::memory_order_acquire);
+  }
+}
+
+}  // namespace life
