@@ -6,6 +6,11 @@
 //   gliders-preview  the glider lattice with the 187 Spacefiller chosen and
 //             the pointer moving over the world every 20 ms, so the preview
 //             of what a click places is painted over the gliders all the time
+//   soupN     a random soup (each cell alive with probability one half) on an
+//             N x N torus, run for its first 1,000 generations (not for a
+//             time); with VIEWER_BENCH_RLE=path the soup is first written
+//             there as RLE on the same torus for another simulator, and
+//             VIEWER_BENCH_THREADS=n sets the pass's threads
 //   start     only shows the window and exits after its first frame
 // For a world it shows the window, sets the world up, presses Run with the
 // speed at 0, presses Stop after a fixed time and reports generations and
@@ -26,18 +31,25 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <string>
 #include <sys/resource.h>
 
 #include "bench/ExecClock.h"
 #include "engine/Creatures.h"
 #include "engine/Generation.h"
+#include "engine/RandomSource.h"
 #include "engine/Resets.h"
+#if __has_include("engine/WorldResize.h")
+#include "files/PatternWriter.h"
+#endif
 #include "ui/MainWindow.h"
 
 namespace {
 
 constexpr int kAshGenerations = 4000;  // a 192 x 108 soup is ash within about 1,500
 constexpr int kReseedMilliseconds = 20;
+constexpr int kSoupGenerations = 1000;
 
 class PaintCounter : public QObject {
  public:
@@ -113,6 +125,29 @@ bool SetUpWorld(const char* mode, life::TForm1& form) {
       form.Panel().ButtonRandom->click();
     });
     reseed->start(kReseedMilliseconds);
+#if __has_include("engine/WorldResize.h")  // an older build compared in the same run has one size only
+  } else if (std::strncmp(mode, "soup", 4) == 0) {
+    const int side = std::atoi(mode + 4);
+    if (side < 1) return false;
+    if (const char* threads = std::getenv("VIEWER_BENCH_THREADS")) form.GetWorld().PassThreads = std::atoi(threads);
+    form.ResizeWorld(side, side);
+    life::World& world = form.GetWorld();
+    life::RandomSource random;
+    random.Seed(2026);
+    life::ResetWorld(world, life::ResetKind::Random, random);
+    form.GetSimulation().WorldEdited();
+    form.GetSimulation().ForgetHistory();
+    if (const char* path = std::getenv("VIEWER_BENCH_RLE")) {
+      const std::string torus = "B3/S23:T" + std::to_string(side) + "," + std::to_string(side);
+      std::ofstream(path) << life::FormatPatternRle(world.CurrentWorld, side, side, world.AliveValue(), "soup", 0, torus);
+    }
+    // Stops the run at its 1,000th generation: checked at every event pump.
+    auto* watch = new QTimer(&form);
+    QObject::connect(watch, &QTimer::timeout, &form, [&form] {
+      if (form.GetWorld().Iterations >= kSoupGenerations) form.Panel().ButtonStop->click();
+    });
+    watch->start(0);
+#endif
   } else {
     return false;
   }
@@ -155,7 +190,8 @@ int main(int argc, char** argv) {
   WaitUntilExposed(form, counter);
   if (!startOnly) {
     if (!SetUpWorld(mode, form)) {
-      std::fprintf(stderr, "usage: viewer_bench ash|gliders|gliders-preview|reseeded|start [seconds > 0] [exec ns]\n");
+      std::fprintf(stderr, "usage: viewer_bench ash|gliders|gliders-preview|reseeded|soupN|start [seconds > 0] [exec ns]
+");
       return 2;
     }
     QCoreApplication::processEvents();
@@ -168,7 +204,9 @@ int main(int argc, char** argv) {
   timer.start();
   const double processorAtStart = ProcessorSeconds();
   if (!startOnly) {
-    QTimer::singleShot(static_cast<int>(seconds * 1000), &form, [&form] { form.Panel().ButtonStop->click(); });
+    if (std::strncmp(mode, "soup", 4) != 0) {
+      QTimer::singleShot(static_cast<int>(seconds * 1000), &form, [&form] { form.Panel().ButtonStop->click(); });
+    }
     form.Panel().ButtonRun->click();  // the run loop returns after Stop
   }
   const double elapsed = static_cast<double>(timer.nsecsElapsed()) / 1e9;

@@ -63,9 +63,18 @@ void RunRecord::Recount() {
   if (beginningAfterCapture_) bytes_ += beginningAfterCapture_->Bytes();
 }
 
+bool History::Records(const World& world) const {
+  return 2 * static_cast<std::size_t>(world.Columns) * static_cast<std::size_t>(world.Rows) <= capacity_;
+}
+
 void History::RecordEdit(const World& world) {
   for (const Entry& entry : redo_) entryBytes_ -= entry.Bytes();
   redo_.clear();
+  if (!Records(world)) {
+    // Undo goes back to the latest world that was kept.
+    run_ = RunRecord{};
+    return;
+  }
   Push(undo_, world);
   KeepWithinCapacity();
 }
@@ -73,12 +82,18 @@ void History::RecordEdit(const World& world) {
 void History::EndRun() { run_ = RunRecord{}; }
 
 void History::BeforeGeneration(const World& world) {
+  if (!Records(world)) return;
   if (!run_.BeforeGeneration(world)) return;
   while (run_.CanDropOldestKeeping(kStepBackGenerationsReach)) run_.DropOldest();
   KeepWithinCapacity();
 }
 
 void History::Undo(World& world) {
+  if (!Records(world)) {
+    // Back to a world that was recorded; this one cannot be redone.
+    Restore(undo_, world);
+    return;
+  }
   Push(redo_, world);
   Restore(undo_, world);
   KeepWithinCapacity();

@@ -69,7 +69,8 @@ class History {
   explicit History(std::size_t capacityBytes = kHistoryBudgetBytes) : capacity_(capacityBytes) {}
 
   // The user is about to edit `world`: keeps it as it stands for Undo, with
-  // the run that led to it, and clears Redo.
+  // the run that led to it, and clears Redo. A world too large for the
+  // budget is not kept: Undo then goes back to the latest one that was.
   void RecordEdit(const World& world);
   // The world changed other than by a generation, without an edit of its own
   // (part of a larger edit, or a program's action): the run recorded so far
@@ -100,6 +101,9 @@ class History {
     std::size_t Bytes() const { return state.Bytes() + run.Bytes(); }
   };
 
+  // Whether the world's current and initial layers, a byte a cell, fit
+  // in the budget at all: a larger world is not recorded.
+  bool Records(const World& world) const;
   void Push(std::deque<Entry>& stack, const World& world);
   void Restore(std::deque<Entry>& from, World& world);
   void KeepWithinCapacity();
