@@ -190,8 +190,7 @@ int main(int argc, char** argv) {
   WaitUntilExposed(form, counter);
   if (!startOnly) {
     if (!SetUpWorld(mode, form)) {
-      std::fprintf(stderr, "usage: viewer_bench ash|gliders|gliders-preview|reseeded|soupN|start [seconds > 0] [exec ns]
-");
+      std::fprintf(stderr, "usage: viewer_bench ash|gliders|gliders-preview|reseeded|soupN|start [seconds > 0] [exec ns]\n");
       return 2;
     }
     QCoreApplication::processEvents();
