@@ -26,6 +26,7 @@
 #include <unistd.h>
 
 #include "ui/WorldFileIo.h"
+#include "tests/ui/TemporaryFolderTest.h"
 
 namespace life {
 namespace {
@@ -74,13 +75,7 @@ int InChild(const std::function<int()>& body) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-class FileWritingTest : public ::testing::Test {
- protected:
-  void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
-  QString PathOf(const QString& name) const { return dir_.filePath(name); }
-
-  QTemporaryDir dir_;
-};
+class FileWritingTest : public TemporaryFolderTest {};
 
 // A name of 250 bytes leaves no room for the temporary's eight more: the file
 // is written in place, and a failing step still reaches the message.

@@ -31,11 +31,7 @@ class PlacementPreviewTest : public ShownWindow {
     MenuItem("HideControls1")->trigger();
   }
 
-  QPoint Centre(int x, int y) const {
-    const int side = form.CellSize();
-    return (QPointF(x * side + side / 2.0, y * side + side / 2.0) / form.devicePixelRatioF()).toPoint();
-  }
-  void PointAt(int x, int y) { QTest::mouseMove(form.windowHandle(), Centre(x, y)); }
+  void PointAt(int x, int y) { QTest::mouseMove(form.windowHandle(), CellCentre(x, y)); }
   void Choose(int index) { panel().ComboBoxCreature->setCurrentIndex(index); }
   void Press(Qt::Key key) { QTest::keyClick(&form, key); }
 

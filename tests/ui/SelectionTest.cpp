@@ -33,15 +33,11 @@ class SelectionTest : public ShownWindow {
     MenuItem("HideControls1")->trigger();
   }
 
-  QPoint Centre(int x, int y) const {
-    const int side = form.CellSize();
-    return (QPointF(x * side + side / 2.0, y * side + side / 2.0) / form.devicePixelRatioF()).toPoint();
-  }
   void ShiftDrag(Cell from, Cell to) {
-    QTest::mousePress(form.windowHandle(), Qt::LeftButton, Qt::ShiftModifier, Centre(from.first, from.second));
-    QTest::mouseMove(form.windowHandle(), Centre((from.first + to.first) / 2, to.second));
-    QTest::mouseMove(form.windowHandle(), Centre(to.first, to.second));
-    QTest::mouseRelease(form.windowHandle(), Qt::LeftButton, Qt::ShiftModifier, Centre(to.first, to.second));
+    QTest::mousePress(form.windowHandle(), Qt::LeftButton, Qt::ShiftModifier, CellCentre(from.first, from.second));
+    QTest::mouseMove(form.windowHandle(), CellCentre((from.first + to.first) / 2, to.second));
+    QTest::mouseMove(form.windowHandle(), CellCentre(to.first, to.second));
+    QTest::mouseRelease(form.windowHandle(), Qt::LeftButton, Qt::ShiftModifier, CellCentre(to.first, to.second));
   }
   void Press(QKeyCombination key) { QTest::keyClick(&form, key.key(), key.keyboardModifiers()); }
 
@@ -118,7 +114,7 @@ TEST_F(SelectionTest, EscLetsGoOfTheSelectionThenThePastedPatternThenCloses) {
   ShiftDrag({5, 5}, {9, 9});
   ASSERT_TRUE(form.Selection().has_value());
 
-  QTest::mouseClick(form.windowHandle(), Qt::RightButton, {}, Centre(50, 50));
+  QTest::mouseClick(form.windowHandle(), Qt::RightButton, {}, CellCentre(50, 50));
   QWidget* menu = QApplication::activePopupWidget();
   ASSERT_NE(menu, nullptr);
   QTest::keyClick(menu, Qt::Key_Escape);

@@ -44,12 +44,14 @@ class ShownWindow : public ::testing::Test {
   }
 
   void ClickWorldAt(QPoint pixel) { QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, pixel); }
-  // Clicks the world at the middle of cell (x, y), whose side is in device pixels.
-  void ClickCell(int x, int y) {
+  // The middle of cell (x, y) in window pixels, at the start view, whose cells
+  // measure CellSize() device pixels.
+  QPoint CellCentre(int x, int y) const {
     const int side = form.CellSize();
     const QPointF middle(x * side + side / 2.0, y * side + side / 2.0);
-    ClickWorldAt((middle / form.devicePixelRatioF()).toPoint());
+    return (middle / form.devicePixelRatioF()).toPoint();
   }
+  void ClickCell(int x, int y) { ClickWorldAt(CellCentre(x, y)); }
   void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
   World& world() { return form.GetWorld(); }

@@ -26,6 +26,7 @@
 #include <unistd.h>
 
 #include "ui/ProcessSetup.h"
+#include "tests/ui/TemporaryFolderTest.h"
 #endif
 
 namespace life {
@@ -72,13 +73,7 @@ bool SameRegion(const Layer& a, const Layer& b, int columns, int rows) {
   return true;
 }
 
-class WorldFileIoTest : public ::testing::Test {
- protected:
-  void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
-  QString PathOf(const QString& name) const { return dir_.filePath(name); }
-
-  QTemporaryDir dir_;
-};
+class WorldFileIoTest : public TemporaryFolderTest {};
 
 TEST_F(WorldFileIoTest, SavedWorldOpensBackUnderAnyFileName) {
   const auto saved = VariedWorld();
