@@ -261,9 +261,17 @@ class DialogClosingTest : public FileDialogsTest {
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
     QLineEdit* box = NameBox(dialog);
-    QTest::keyClicks(box, "acorn");
     ASSERT_NE(box->completer(), nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([box] { return box->completer()->popup()->isVisible(); }, 10000));
+    // The dialog lists the folder in the background; what is typed before the
+    // listing arrives completes nothing, so it is typed again until it does.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [box] {
+          if (box->completer()->popup()->isVisible()) return true;
+          box->clear();
+          QTest::keyClicks(box, "acorn");
+          return box->completer()->popup()->isVisible();
+        },
+        10000));
     QTest::keyClicks(box, ".rle");
     ClickDialogButton(dialog, button);
 
