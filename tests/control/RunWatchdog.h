@@ -32,7 +32,9 @@ class RunWatchdog : public Sleeper {
   RunWatchdog& operator=(const RunWatchdog&) = delete;
 
   // Names the command that is to end the runs from now on ("Close", "a tail change").
-  void Expect(std::string command) { command_ = std::move(command); }
+  void Expect(std::string command) { ending_ = std::move(command) + " should have ended it"; }
+  // From now on no run is to begin at all, for `reason`.
+  void ExpectNoRun(const std::string& reason) { ending_ = "no run was to begin (" + reason + ")"; }
   // The pauses themselves are spent by `pause` (a recording one, say).
   void PassPausesTo(Sleeper& pause) { pause_ = &pause; }
 
@@ -58,8 +60,7 @@ class RunWatchdog : public Sleeper {
     if (!failed_ && ran >= limit_) {
       failed_ = true;
       ADD_FAILURE() << "the run was still going " << std::chrono::duration<double>(ran).count()
-                    << " s after it began, at iteration " << simulation_.GetWorld().Iterations << ": "
-                    << command_ << " should have ended it";
+                    << " s after it began, at iteration " << simulation_.GetWorld().Iterations << ": " << ending_;
       simulation_.RequestStop();
     } else if (failed_ && ran >= limit_ + std::chrono::seconds(1)) {
       simulation_.Close();  // the loop ignored the stop request
@@ -70,7 +71,7 @@ class RunWatchdog : public Sleeper {
   Clock::duration limit_;
   ThreadSleeper threadSleeper_;
   Sleeper* pause_ = &threadSleeper_;
-  std::string command_ = "the test's own Stop";
+  std::string ending_ = "the test's own Stop should have ended it";
   int run_ = 0;  // the run being timed, by its number
   Clock::time_point runStart_;
   bool failed_ = false;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/Creatures.h"
+#include "tests/control/RunWatchdog.h"
 #include "tests/ui/LayerCells.h"
 #include "tests/ui/ScreenCells.h"
 #include "ui/MainWindow.h"
@@ -23,6 +24,7 @@ namespace {
 class TypingKeysTest : public ::testing::Test {
  public:
   void SetUp() override {
+    watchdog.ExpectNoRun("keys typed into a text field run no command");
     form.show();
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -52,6 +54,8 @@ class TypingKeysTest : public ::testing::Test {
   ControlPanel& panel() { return form.Panel(); }
 
   TForm1 form;
+  // Space typed into a field that runs the world would never be stopped.
+  RunWatchdog watchdog{form.GetSimulation()};
   std::vector<std::string> triggered;  // names of the commands run
 };
 

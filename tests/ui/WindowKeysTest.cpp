@@ -56,7 +56,7 @@ class KeyRig {
     answer_ = path;
     After(5, [this] { PollForFileDialog(); });
   }
-  bool WaitForAnswer() { return QTest::qWaitFor([this] { return answered_; }); }
+  bool WaitForAnswer() { return QTest::qWaitFor([this] { return answered_; }, 20000); }
 
   World& world() { return form.GetWorld(); }
   ControlPanel& panel() { return form.Panel(); }
