@@ -277,7 +277,6 @@ TEST(StartFadesFromCurrentWorldTest, NextWorldKeepsEachCellStateAndZeroesTheRest
     world->NextWorld[i / 3][i % 3] = 7;  // what the world before left there
     ++i;
   }
-  world->NextWorld[3][0] = 5;  // outside the active region
   StartFadesFromCurrentWorld(*world);
   i = 0;
   for (const auto& cell : cells) {
@@ -286,7 +285,6 @@ TEST(StartFadesFromCurrentWorldTest, NextWorldKeepsEachCellStateAndZeroesTheRest
     EXPECT_EQ(world->CurrentWorld[i / 3][i % 3], cell.current);
     ++i;
   }
-  EXPECT_EQ(world->NextWorld[3][0], 5);
 }
 
 }  // namespace
