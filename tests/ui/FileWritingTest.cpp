@@ -34,18 +34,6 @@ namespace {
 constexpr uid_t kNobody = 65534;
 constexpr int kCannotDropPrivileges = 77;
 
-QByteArray ReadBytes(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return "<unreadable>";
-  return file.readAll();
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
 QString Reason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 // Everything in `folder`, hidden entries included.

@@ -62,16 +62,6 @@ std::set<Cell> Stamped(const std::vector<std::string>& rows, int x, int y, const
   return live;
 }
 
-std::set<Cell> LiveCells(const World& world) {
-  std::set<Cell> live;
-  for (int x = 0; x < world.Columns; ++x) {
-    for (int y = 0; y < world.Rows; ++y) {
-      if (world.CurrentWorld[x][y] == world.AliveValue()) live.insert({x, y});
-    }
-  }
-  return live;
-}
-
 int NonZeroCells(const World& world) {
   int count = 0;
   for (const std::int32_t value : Cells(world, world.CurrentWorld)) count += value != 0;

@@ -15,6 +15,7 @@
 #include "engine/Creatures.h"
 #include "tests/ui/ScreenCells.h"
 #include "tests/ui/ShownWindow.h"
+#include "tests/ui/LayerCells.h"
 
 namespace life {
 namespace {
@@ -61,15 +62,7 @@ class PlacementPreviewTest : public ShownWindow {
     return live;
   }
 
-  std::set<Cell> LiveCells() {
-    std::set<Cell> live;
-    for (int x = 0; x < world().Columns; ++x) {
-      for (int y = 0; y < world().Rows; ++y) {
-        if (world().CurrentWorld[x][y] == world().AliveValue()) live.insert({x, y});
-      }
-    }
-    return live;
-  }
+  std::set<Cell> LiveCells() { return life::LiveCells(world()); }
 };
 
 // Rabbits turned a quarter clockwise, then mirrored left to right.

@@ -41,15 +41,7 @@ class SelectionTest : public ShownWindow {
   }
   void Press(QKeyCombination key) { QTest::keyClick(&form, key.key(), key.keyboardModifiers()); }
 
-  std::set<Cell> LiveCells() {
-    std::set<Cell> live;
-    for (int x = 0; x < world().Columns; ++x) {
-      for (int y = 0; y < world().Rows; ++y) {
-        if (world().CurrentWorld[x][y] == world().AliveValue()) live.insert({x, y});
-      }
-    }
-    return live;
-  }
+  std::set<Cell> LiveCells() { return life::LiveCells(world()); }
   static std::set<Cell> Shifted(const std::vector<std::string>& rows, int x, int y) {
     std::set<Cell> live;
     for (int i = 0; i < static_cast<int>(rows.size()); ++i) {

@@ -40,18 +40,6 @@ std::unique_ptr<Layer> FilledLayer(std::int32_t value) {
   return layer;
 }
 
-QByteArray ReadBytes(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return "<unreadable>";
-  return file.readAll();
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
 // A 192 x 108 world with every kind of value a file can carry.
 std::unique_ptr<Layer> VariedWorld() {
   auto layer = FilledLayer(0);
