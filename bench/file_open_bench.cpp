@@ -14,9 +14,9 @@
 #include <sys/stat.h>
 
 #include "engine/World.h"
-#include "ui/FileReading.h"
-#include "ui/MonitorSizing.h"
-#include "ui/WorldFileIo.h"
+#include "ui/files/FileReading.h"
+#include "ui/window/MonitorSizing.h"
+#include "ui/files/WorldFileIo.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "engine/Resets.h"
 #include "engine/Rule.h"
 #include "engine/World.h"
-#include "ui/MonitorSizing.h"
+#include "ui/window/MonitorSizing.h"
 
 namespace {
 

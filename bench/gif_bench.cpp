@@ -15,7 +15,7 @@
 #include "control/GenerationStep.h"
 #include "engine/Creatures.h"
 #include "engine/World.h"
-#include "ui/GifRecording.h"
+#include "ui/files/GifRecording.h"
 
 namespace {
 

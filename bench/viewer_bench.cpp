@@ -43,7 +43,7 @@
 #if __has_include("engine/WorldResize.h")
 #include "files/PatternWriter.h"
 #endif
-#include "ui/MainWindow.h"
+#include "ui/window/MainWindow.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/CommandLine.h"
+#include "ui/startup/CommandLine.h"
 
 namespace life {
 namespace {

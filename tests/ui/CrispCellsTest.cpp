@@ -10,7 +10,7 @@
 #include "engine/Creatures.h"
 #include "tests/ui/ScreenCells.h"
 #include "tests/ui/ShownWindow.h"
-#include "ui/MonitorSizing.h"
+#include "ui/window/MonitorSizing.h"
 
 namespace life {
 namespace {

@@ -27,7 +27,7 @@
 #include "tests/ui/ScreenCells.h"
 #include "tests/ui/ShownWindow.h"
 #include "tests/ui/WhenHolds.h"
-#include "ui/WorldFileIo.h"
+#include "ui/files/WorldFileIo.h"
 
 namespace life {
 namespace {

@@ -1,7 +1,7 @@
 // File names carried as text: any bytes the file system holds come back as
 // the same bytes, and names that are UTF-8 read as their characters.
 
-#include "ui/FileNames.h"
+#include "ui/files/FileNames.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

@@ -25,7 +25,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "ui/WorldFileIo.h"
+#include "ui/files/WorldFileIo.h"
 #include "tests/ui/TemporaryFolderTest.h"
 
 namespace life {

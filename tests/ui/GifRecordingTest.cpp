@@ -14,7 +14,7 @@
 #include "engine/Creatures.h"
 #include "engine/RandomSource.h"
 #include "engine/Resets.h"
-#include "ui/GifRecording.h"
+#include "ui/files/GifRecording.h"
 
 namespace life {
 namespace {

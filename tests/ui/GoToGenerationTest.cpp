@@ -15,7 +15,7 @@
 #include "engine/Creatures.h"
 #include "tests/ui/LayerCells.h"
 #include "tests/ui/ShownWindow.h"
-#include "ui/GoToGeneration.h"
+#include "ui/dialogs/GoToGeneration.h"
 
 namespace life {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/Creatures.h"
 #include "tests/ui/LayerCells.h"
 #include "tests/ui/ShownWindow.h"
-#include "ui/IdentifyDialog.h"
+#include "ui/dialogs/IdentifyDialog.h"
 
 namespace life {
 namespace {

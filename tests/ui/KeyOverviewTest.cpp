@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 #include <map>
 
-#include "ui/Commands.h"
-#include "ui/MainWindow.h"
+#include "ui/window/Commands.h"
+#include "ui/window/MainWindow.h"
 
 namespace life {
 namespace {

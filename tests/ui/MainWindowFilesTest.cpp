@@ -17,8 +17,8 @@
 #include "files/WorldText.h"
 #include "tests/ui/LayerCells.h"
 #include "tests/ui/ScreenCells.h"
-#include "ui/MainWindow.h"
-#include "ui/WorldFileIo.h"
+#include "ui/window/MainWindow.h"
+#include "ui/files/WorldFileIo.h"
 
 namespace life {
 namespace {

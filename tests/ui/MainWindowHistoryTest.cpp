@@ -12,7 +12,7 @@
 #include "tests/ui/LayerCells.h"
 #include "tests/ui/ScreenCells.h"
 #include "tests/ui/WhenHolds.h"
-#include "ui/MainWindow.h"
+#include "ui/window/MainWindow.h"
 
 namespace life {
 namespace {

@@ -19,8 +19,8 @@
 #include "tests/ui/LayerCells.h"
 #include "tests/ui/ScreenCells.h"
 #include "tests/ui/ShownWindow.h"
-#include "ui/MainWindow.h"
-#include "ui/MonitorSizing.h"
+#include "ui/window/MainWindow.h"
+#include "ui/window/MonitorSizing.h"
 
 namespace life {
 namespace {

@@ -14,10 +14,10 @@
 
 #include "tests/ui/ShownWindow.h"
 #include "engine/Creatures.h"
-#include "ui/Commands.h"
-#include "ui/ControlTips.h"
-#include "ui/CounterBox.h"
-#include "ui/GroupFrameStyle.h"
+#include "ui/window/Commands.h"
+#include "ui/window/ControlTips.h"
+#include "ui/window/CounterBox.h"
+#include "ui/window/GroupFrameStyle.h"
 
 namespace life {
 namespace {

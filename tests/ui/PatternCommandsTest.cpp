@@ -30,7 +30,7 @@
 #include "tests/ui/LayerCells.h"
 #include "tests/ui/ScreenCells.h"
 #include "tests/ui/ShownWindow.h"
-#include "ui/PatternFileIo.h"
+#include "ui/files/PatternFileIo.h"
 
 namespace life {
 namespace {

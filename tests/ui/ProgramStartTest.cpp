@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "tests/ui/LayerCells.h"
-#include "ui/MainWindow.h"
-#include "ui/StartUp.h"
+#include "ui/window/MainWindow.h"
+#include "ui/startup/StartUp.h"
 
 namespace life {
 namespace {

@@ -15,7 +15,7 @@
 #include "tests/ui/ScreenCells.h"
 #include "tests/ui/ShownWindow.h"
 #include "tests/ui/WhenHolds.h"
-#include "ui/RuleDialog.h"
+#include "ui/dialogs/RuleDialog.h"
 
 namespace life {
 namespace {

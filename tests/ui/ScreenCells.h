@@ -21,9 +21,9 @@
 
 #include "display/CellColours.h"
 #include "display/MostAlive.h"
-#include "ui/MainWindow.h"
-#include "ui/PaintBox.h"
-#include "ui/WorldOverlay.h"
+#include "ui/window/MainWindow.h"
+#include "ui/view/PaintBox.h"
+#include "ui/view/WorldOverlay.h"
 
 namespace life {
 

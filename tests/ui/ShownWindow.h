@@ -11,7 +11,7 @@
 
 #include "tests/control/RunWatchdog.h"
 #include "tests/ui/WhenHolds.h"
-#include "ui/MainWindow.h"
+#include "ui/window/MainWindow.h"
 
 namespace life {
 

@@ -16,7 +16,7 @@
 #include "tests/control/RunWatchdog.h"
 #include "tests/ui/LayerCells.h"
 #include "tests/ui/ScreenCells.h"
-#include "ui/MainWindow.h"
+#include "ui/window/MainWindow.h"
 
 namespace life {
 namespace {

@@ -17,8 +17,8 @@
 #include <unistd.h>
 #include <vector>
 
-#include "ui/FileReading.h"
-#include "ui/WorldFileIo.h"
+#include "ui/files/FileReading.h"
+#include "ui/files/WorldFileIo.h"
 
 namespace life {
 namespace {

@@ -18,8 +18,8 @@
 #include "tests/control/RunWatchdog.h"
 #include "tests/ui/LayerCells.h"
 #include "tests/ui/WhenHolds.h"
-#include "ui/Commands.h"
-#include "ui/MainWindow.h"
+#include "ui/window/Commands.h"
+#include "ui/window/MainWindow.h"
 
 namespace life {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/WorldFileIo.h"
+#include "ui/files/WorldFileIo.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -25,7 +25,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "ui/ProcessSetup.h"
+#include "ui/startup/ProcessSetup.h"
 #include "tests/ui/TemporaryFolderTest.h"
 #endif
 

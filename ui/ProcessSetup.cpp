@@ -1,9 +1,0 @@
-#include "ui/ProcessSetup.h"
-
-#include <csignal>
-
-namespace life {
-
-void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
-
-}  // namespace life

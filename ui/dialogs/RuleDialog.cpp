@@ -1,0 +1,72 @@
+#include "ui/dialogs/RuleDialog.h"
+
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "engine/WellKnownRules.h"
+
+namespace life {
+
+namespace {
+
+// The list entry's rule string, kept apart from the text shown.
+constexpr int kRuleRole = Qt::UserRole;
+
+}  // namespace
+
+RuleDialog::RuleDialog(QWidget* parent) : QDialog(parent) {
+  setObjectName("RuleDialog");
+  setWindowTitle("Rule");
+  EditRule = new QLineEdit(this);
+  EditRule->setObjectName("EditRule");
+  LabelProblem = new QLabel(this);
+  LabelProblem->setObjectName("LabelProblem");
+  LabelProblem->setWordWrap(true);
+  ListRules = new QListWidget(this);
+  ListRules->setObjectName("ListRules");
+  for (const NamedRule& known : WellKnownRules()) {
+    auto* item = new QListWidgetItem(QString("%1    %2").arg(known.name, known.rule), ListRules);
+    item->setData(kRuleRole, QString(known.rule));
+  }
+  Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  Buttons->setObjectName("Buttons");
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(new QLabel("Birth and survival counts, such as B3/S23:", this));
+  layout->addWidget(EditRule);
+  layout->addWidget(LabelProblem);
+  layout->addWidget(ListRules);
+  layout->addWidget(Buttons);
+
+  connect(EditRule, &QLineEdit::textChanged, this, &RuleDialog::ReadField);
+  connect(ListRules, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { EditRule->setText(item->data(kRuleRole).toString()); });
+  connect(ListRules, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+    EditRule->setText(item->data(kRuleRole).toString());
+    accept();
+  });
+  connect(Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  ReadField();
+}
+
+void RuleDialog::ShowRule(const Rule& rule) {
+  const QString text = QString::fromStdString(RuleString(rule));
+  EditRule->setText(text);
+  ListRules->setCurrentRow(-1);
+  for (int row = 0; row < ListRules->count(); ++row) {
+    if (ListRules->item(row)->data(kRuleRole).toString() == text) ListRules->setCurrentRow(row);
+  }
+  EditRule->setFocus();
+  EditRule->selectAll();
+}
+
+void RuleDialog::ReadField() {
+  const RuleReading reading = ReadRule(EditRule->text().toStdString());
+  if (reading.ok()) chosen_ = reading.rule;
+  LabelProblem->setText(reading.ok() ? QString() : QString::fromStdString(reading.error));
+  LabelProblem->setVisible(!reading.ok());
+  Buttons->button(QDialogButtonBox::Ok)->setEnabled(reading.ok());
+}
+
+}  // namespace life

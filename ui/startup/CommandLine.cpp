@@ -1,0 +1,157 @@
+#include "ui/startup/CommandLine.h"
+
+#include <QCommandLineParser>
+#include <QRegularExpression>
+#include <limits>
+
+#include "ui/files/FileNames.h"
+
+#include "engine/Identify.h"
+#include "ui/startup/HeadlessTasks.h"
+#include "engine/World.h"
+
+namespace life {
+
+namespace {
+
+constexpr int kUsageError = 2;
+constexpr int kNoLimit = std::numeric_limits<int>::max();
+
+CommandLine Finish(int status, const QString& message) {
+  CommandLine result;
+  result.exitStatus = status;
+  result.message = message;
+  return result;
+}
+
+CommandLine Mistake(const QString& message) {
+  return Finish(kUsageError, "lifeviewer: " + message + "\nTry 'lifeviewer --help' for more information.\n");
+}
+
+// A whole number in [low, high], or nothing.
+std::optional<int> NumberIn(const QString& text, int low, int high) {
+  bool ok = false;
+  const int value = text.toInt(&ok);
+  if (!ok || value < low || value > high) return std::nullopt;
+  return value;
+}
+
+// "WxH" (or with a capital X or ×) within the world's size limits, or nothing.
+std::optional<QSize> WorldSize(const QString& text) {
+  const QStringList parts = text.split(QRegularExpression("[xX\u00D7]"));
+  if (parts.size() != 2) return std::nullopt;
+  const std::optional<int> columns = NumberIn(parts[0], 1, kMaxColumns);
+  const std::optional<int> rows = NumberIn(parts[1], 1, kMaxRows);
+  if (!columns || !rows) return std::nullopt;
+  return QSize(*columns, *rows);
+}
+
+// The parser's help names the program as it was started; this names it plainly.
+QString HelpText(const QCommandLineParser& parser) {
+  QString text = parser.helpText();
+  const qsizetype endOfUsage = text.indexOf('\n');
+  return "Usage: lifeviewer [options] [file]" + text.mid(endOfUsage);
+}
+
+}  // namespace
+
+QStringList CommandLineArguments(int argc, const char* const* argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << PathFromFileSystem(argv[i]);
+  return arguments;
+}
+
+CommandLine ParseCommandLine(const QStringList& arguments) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(
+      "A full-screen viewer for Conway's Life, HighLife or any other Life-like rule,\n"
+      "with a fading rainbow tail.\n"
+      "Press F1 in the window for its keys; Esc or Ctrl+Q quits.");
+  const QCommandLineOption help({"h", "help"}, "Show this help and exit.");
+  const QCommandLineOption version("version", "Show the version and exit.");
+  const QCommandLineOption autoRun("autorun", "Start with Auto Run ticked.");
+  const QCommandLineOption speed("speed", "Pause after each generation, 0 to 100 ms (default 0).", "ms");
+  const QCommandLineOption tail("tail", "Tail length, 0 to 100 generations (default 50).", "n");
+  const QCommandLineOption screen("screen", "Fill monitor n, counted from 0 (default: the primary monitor).", "n");
+  const QCommandLineOption rule("rule", "Start under this Life-like rule, such as B3678/S34678 (default B3/S23).",
+                                "rule");
+  const QCommandLineOption size(
+      "size",
+      QString("A world of this many columns and rows, each 1 to %1 (default: from the monitor).").arg(kMaxColumns),
+      "WxH");
+  const QCommandLineOption nextWhenStill(
+      "next-when-still", "With Auto Run, start the next scene as soon as the world has died or repeats itself.");
+  const QCommandLineOption identify(
+      "identify",
+      "Print what the pattern in this file does (dies out, becomes still, oscillates, moves as a spaceship) "
+      "and exit, without a window. It runs on an unbounded plane, under --rule, else the file's rule.",
+      "file");
+  const QCommandLineOption generations(
+      "generations",
+      QString("With --identify: generations to look at (default %1); with --gif: generations to record (default %2).")
+          .arg(kDefaultIdentifyGenerations)
+          .arg(kDefaultGifGenerations),
+      "n");
+  const QCommandLineOption gif(
+      "gif",
+      "Write an animated GIF of the file's next generations (--generations) and exit, without a window. The "
+      "world is --size or 192x108 cells, the pattern in its middle, with the tail colours of --tail.",
+      "out.gif");
+  const QCommandLineOption cellPixels("cell-pixels", "With --gif: pixels per cell side, 1 to 32 (default 4).", "n");
+  const QCommandLineOption frameStep("frame-step", "With --gif: generations per frame (default 1).", "n");
+  parser.addOptions({help, version, autoRun, speed, tail, screen, rule, size, nextWhenStill, identify, generations, gif, cellPixels, frameStep});
+  parser.addPositionalArgument("file", "A world or pattern file to open after start-up.", "[file]");
+
+  if (!parser.parse(arguments)) return Mistake(parser.errorText());
+  if (parser.isSet(help)) return Finish(0, HelpText(parser));
+  if (parser.isSet(version)) return Finish(0, QString("lifeviewer %1\n").arg(LIFEVIEWER_VERSION));
+
+  CommandLine result;
+  StartOptions& options = result.options;
+  const QStringList files = parser.positionalArguments();
+  if (files.size() > 1) return Mistake("only one file can be opened at start, got " + QString::number(files.size()));
+  if (!files.isEmpty()) options.file = files.first();
+  options.autoRun = parser.isSet(autoRun);
+  options.nextWhenStill = parser.isSet(nextWhenStill);
+  options.identify = parser.value(identify);
+  options.gif = parser.value(gif);
+  if (!options.gif.isEmpty() && options.file.isEmpty()) return Mistake("--gif needs a world or pattern file to record");
+  if (parser.isSet(rule)) {
+    const RuleReading reading = ReadRule(parser.value(rule).toStdString());
+    if (!reading.ok()) {
+      return Mistake(QString("--rule '%1' is not a rule: %2").arg(parser.value(rule), QString::fromStdString(reading.error)));
+    }
+    options.rule = reading.rule;
+  }
+  if (parser.isSet(size)) {
+    options.size = WorldSize(parser.value(size));
+    if (!options.size) {
+      return Mistake(QString("--size takes columns x rows such as 1024x768, each from 1 to %1, not '%2'")
+                         .arg(kMaxColumns)
+                         .arg(parser.value(size)));
+    }
+  }
+  struct Ranged {
+    const QCommandLineOption& option;
+    std::optional<int>& value;
+    int low, high;
+  };
+  for (const Ranged& ranged : {Ranged{speed, options.speed, 0, 100}, Ranged{tail, options.tail, 0, 100},
+                               Ranged{screen, options.screen, 0, kNoLimit},
+                               Ranged{generations, options.generations, 0, kNoLimit},
+                               Ranged{cellPixels, options.cellPixels, 1, 32},
+                               Ranged{frameStep, options.frameStep, 1, kNoLimit}}) {
+    if (!parser.isSet(ranged.option)) continue;
+    const QString name = ranged.option.names().first();
+    const QString text = parser.value(ranged.option);
+    ranged.value = NumberIn(text, ranged.low, ranged.high);
+    if (!ranged.value) {
+      const QString range = ranged.high == kNoLimit ? QString("of %1 or more").arg(ranged.low)
+                                                    : QString("from %1 to %2").arg(ranged.low).arg(ranged.high);
+      return Mistake(QString("--%1 takes a whole number %2, not '%3'").arg(name, range, text));
+    }
+  }
+  return result;
+}
+
+}  // namespace life

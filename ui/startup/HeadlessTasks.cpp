@@ -1,0 +1,100 @@
+#include "ui/startup/HeadlessTasks.h"
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/Identify.h"
+#include "engine/LiveGrid.h"
+#include "engine/Creatures.h"
+#include "ui/files/FileReading.h"
+#include "ui/files/GifRecording.h"
+#include "ui/files/PatternFileIo.h"
+#include "ui/files/WorldFileIo.h"
+
+namespace life {
+
+namespace {
+
+constexpr int kFileProblem = 1;
+constexpr int kUsageError = 2;
+
+TaskOutcome Failed(int status, const QString& message) { return {status, "lifeviewer: " + message + "\n"}; }
+
+// The rule asked for on the command line, else the pattern's own, else Conway's.
+std::optional<Rule> PatternRule(const StartOptions& options, const Pattern& pattern, QString& problem) {
+  if (options.rule) return options.rule;
+  if (pattern.Rule.empty()) return kConwayRule;
+  const RuleReading reading = ReadRule(pattern.Rule);
+  if (!reading.ok()) {
+    problem = QString("the pattern's rule '%1' is not a rule: %2; give one with --rule")
+                  .arg(QString::fromStdString(pattern.Rule), QString::fromStdString(reading.error));
+    return std::nullopt;
+  }
+  return reading.rule;
+}
+
+TaskOutcome IdentifyFile(const StartOptions& options) {
+  // A pattern half the largest growing grid across leaves it room to grow.
+  constexpr int kLargestPattern = LiveGrid::kLargestGrowingSide / 2;
+  const PatternLoad load = OpenPatternFile(options.identify, kLargestPattern, kLargestPattern);
+  if (!load.pattern) return Failed(kFileProblem, load.problem);
+  QString problem;
+  const std::optional<Rule> rule = PatternRule(options, *load.pattern, problem);
+  if (!rule) return Failed(kUsageError, problem);
+  if (!LiveGrid::CanGrowUnder(*rule)) {
+    return Failed(kUsageError, QString("under %1 every empty cell is born at once, so an unbounded plane fills; "
+                                       "identify such a pattern in the window instead")
+                                   .arg(QString::fromStdString(RuleString(*rule))));
+  }
+  const std::vector<std::string_view> rows(load.pattern->Rows.begin(), load.pattern->Rows.end());
+  const int generations = options.generations.value_or(kDefaultIdentifyGenerations);
+  const std::optional<Identification> id = Identify(LiveGrid::FromRows(rows, *rule), generations);
+  return {0, QString::fromStdString(Describe(*id)) + "\n"};
+}
+
+// The file into a world of --size (or the default), as the window opens it:
+// a pattern in the middle under its rule, a world file's values as they are.
+TaskOutcome RecordGifFile(const StartOptions& options) {
+  auto world = std::make_unique<World>();
+  const QSize size = options.size.value_or(QSize(kGifColumns, kGifRows));
+  world->SetGridSize(size.width(), size.height());
+  world->TailLength = world->PreviousTailLength = options.tail.value_or(world->TailLength);
+  world->ConwayRules.rule = options.rule.value_or(kConwayRule);
+  const FileRead read = ReadRegularFile(options.file, kPatternFileReadLimit);
+  if (!read.problem.isEmpty()) return Failed(kFileProblem, read.problem);
+  if (StartsLikeWorldText(read.bytes)) {
+    if (const QString problem = OpenWorldFile(world->CurrentWorld, world->Columns, world->Rows, options.file);
+        !problem.isEmpty()) {
+      return Failed(kFileProblem, problem);
+    }
+    CopyActiveRegion(*world, world->CurrentWorld, world->NextWorld);
+  } else {
+    const PatternLoad load = PatternFromFileBytes(read.bytes, read.cutShort, options.file, world->Columns, world->Rows);
+    if (!load.pattern) return Failed(kFileProblem, load.problem);
+    QString problem;
+    const std::optional<Rule> rule = PatternRule(options, *load.pattern, problem);
+    if (!rule) return Failed(kUsageError, problem);
+    world->ConwayRules.rule = *rule;
+    const std::vector<std::string_view> rows(load.pattern->Rows.begin(), load.pattern->Rows.end());
+    CentrePattern(*world, rows);
+  }
+  world->Population = world->CountLiveCells();
+  GifSettings settings;
+  settings.pixelsPerCell = options.cellPixels.value_or(settings.pixelsPerCell);
+  settings.generationsPerFrame = options.frameStep.value_or(settings.generationsPerFrame);
+  const QString problem =
+      RecordGif(*world, options.generations.value_or(kDefaultGifGenerations), options.gif, settings);
+  if (!problem.isEmpty()) return Failed(kFileProblem, problem);
+  return {0, {}};
+}
+
+}  // namespace
+
+std::optional<TaskOutcome> RunHeadlessTask(const StartOptions& options) {
+  if (!options.identify.isEmpty()) return IdentifyFile(options);
+  if (!options.gif.isEmpty()) return RecordGifFile(options);
+  return std::nullopt;
+}
+
+}  // namespace life

@@ -1,0 +1,200 @@
+#pragma once
+// The program's one window: borderless, black, covering the monitor, with the
+// world panel under everything and the control panel floating on top. It owns
+// the world and reads like a list of bindings: controls in, commands out.
+
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "control/AutoRun.h"
+#include "control/PlacementChoice.h"
+#include "control/SelectionCommands.h"
+#include "control/Simulation.h"
+#include "display/WorldImage.h"
+#include "engine/Creatures.h"
+#include "engine/GridRect.h"
+#include "engine/World.h"
+#include "files/Pattern.h"
+#include "ui/window/ControlPanel.h"
+#include "ui/files/FileDialogs.h"
+#include "ui/dialogs/FillRandomDialog.h"
+#include "ui/view/PaintBox.h"
+#include "ui/dialogs/RuleDialog.h"
+
+namespace life {
+
+class TForm1 : public QWidget, public SimulationView {
+  Q_OBJECT
+
+ public:
+  TForm1();
+  ~TForm1() override;
+
+  World& GetWorld() { return *world_; }
+  Simulation& GetSimulation() { return simulation_; }
+  AutoRun& GetAutoRun() { return autoRun_; }
+  ControlPanel& Panel() { return panel_; }
+  WorldImage& Image() { return worldImage_; }
+  // The side of a cell on screen, in device pixels (1 when zoomed out).
+  int CellSize() const { return PaintBox1->CellSize(); }
+  int CreatureIndex() const { return placement_.Index(); }
+  // What a left click places, turned as the user turned it.
+  const PlacementChoice& Placement() const { return placement_; }
+  // How the screen shows the world: zoom, pan, device pixels to cells.
+  const Viewport& View() const { return PaintBox1->View(); }
+  FileDialogs& Dialogs() { return fileDialogs_; }
+
+  // The file commands behind the four buttons, without their dialogs. Both
+  // saves write RLE under a name ending in .rle, a world file otherwise.
+  void OpenCurrentWorld(const QString& path);
+  void SaveCurrentWorld(const QString& path);
+  void OpenBeginningWorld(const QString& path);
+  void SaveBeginningWorld(const QString& path);
+
+  // A new world size, the picture kept in the middle (one undoable edit).
+  void ResizeWorld(int columns, int rows) { simulation_.ResizeWorld(columns, rows); }
+  // Start-up at another size than the monitor's: a new random world of it.
+  void StartWithWorldSize(int columns, int rows);
+
+  // Makes `rule` the world's rule and shows it on the panel.
+  void ChangeRule(const Rule& rule);
+  // The pattern commands behind the right-click menu. A pasted or opened
+  // pattern becomes the creature list's entry kPlacedPatternIndex.
+  static constexpr int kPlacedPatternIndex = PlacementChoice::kPatternIndex;
+  void PastePattern();
+  void OpenPatternToPlace(const QString& path);
+  // The selection as RLE, or the whole world when nothing is selected.
+  void CopyWorldAsRle();
+  // PNG pictures: the world panel as the screen shows it, or a pixel per cell.
+  void SavePictureAsShown(const QString& path);
+  void SavePictureOfCells(const QString& path);
+
+  // The selected rectangle of cells, if any, and the commands on it.
+  const std::optional<GridRect>& Selection() const { return selection_; }
+  void Select(std::optional<GridRect> rect);
+  // Fills the selection at random, each cell alive with this probability.
+  void FillSelection(int percent);
+
+  // SimulationView
+  void ShowIterations(int iterations) override;
+  void ShowPopulation(int population) override;
+  void ShowTailControls(bool visible) override;
+  void DrawWorld() override;
+  void DrawChanges() override;
+  void PresentNow() override;
+  // A paint the platform asked for: the whole world afresh from CurrentWorld.
+  void RepaintWorld();
+  void ProcessEvents() override;
+  void MoveTailSlider(int position) override;
+  void SetAutoRunInterval(int milliseconds) override;
+  void ShowTailLength(int tailLength) override;
+  void ShowRule(const Rule& rule) override;
+  void ShowHistoryAvailable(bool undo, bool redo, bool stepBack) override;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void FormShow();
+  void SizeFromMonitor();
+  void BuildCommands();
+  void BuildPopupMenu();
+  void ShowControls(bool visible);
+  void LendToggleKeys();
+  void BuildHistoryActions();
+  void BindControls();
+  void BindFileButtons();
+  void PaintBox1MouseDown(QPoint cell);
+  void PaintBox1MouseMove(QPoint cell);
+  void SaveLayer(const Layer& layer, int generation, const QString& path);
+  void ReportFileProblem(const QString& message);
+  void WriteCounters();
+  void OpenRuleDialog();
+  void AddPatternCommands();
+  void AddViewCommands();
+  // The world image holds the part of the world the view shows.
+  void FollowView();
+  // Looking at the world: identify, go to a generation, pictures, the graph.
+  void AddInsightCommands();
+  void OpenIdentifyDialog();
+  void UsePatternForPlacing(Pattern pattern);
+  void AddPlacingCommands();
+  void ChooseEntry(int index);
+  void CancelPattern();
+  void AddSelectionCommands();
+  void SelectDragged(QPoint from, QPoint to);
+  void CutSelection();
+  void PlaceSelection();
+  void AskFillDensity();
+  // After a change of what is placed or selected: the preview, the outline,
+  // and which command Esc and the turning keys reach.
+  void ShowEditState();
+  // Opens a world or pattern file into `layer`; problems are reported.
+  void OpenIntoLayer(Layer& layer, const QString& path);
+  void OpenWorldText(Layer& layer, const QString& path);
+  void OpenPatternInto(Layer& layer, const Pattern& pattern);
+
+  std::unique_ptr<World> world_;
+  RandomSource random_;
+  WorldImage worldImage_;
+  Simulation simulation_;
+  AutoRun autoRun_;
+  PaintBox* PaintBox1;
+  ControlPanel panel_;
+  QMenu* PopupMenu1;
+  QAction* Run1;
+  QAction* Step1;
+  QAction* Stop1;
+  QAction* Close1;
+  QAction* ShowControls1;
+  QAction* HideControls1;
+  QAction* Undo1;
+  QAction* Redo1;
+  QAction* StepBack1;
+  QAction* NextSceneWhenStill1;
+  QTimer* Timer1;
+  QList<QAction*> panCommands_;  // the arrows' commands: keys without shortcuts
+  FileDialogs fileDialogs_{this};
+  RuleDialog* ruleDialog_ = nullptr;  // made on first use
+  class IdentifyDialog* identifyDialog_ = nullptr;  // made on first use
+  class GoToGeneration* goTo_ = nullptr;
+  QElapsedTimer sinceLastPresent_;
+  PlacementChoice placement_;
+  std::optional<GridRect> selection_;
+  QSize shownWorldSize_;  // the world's size when the image was last fitted to it
+  SelectionCommands selectionCommands_{simulation_};
+  FillRandomDialog* fillDialog_ = nullptr;  // made on first use
+  int fillPercent_ = FillRandomDialog::kDefaultPercent;
+  QAction* CopyWorldAsRLE1 = nullptr;
+  QAction* CancelPattern1 = nullptr;
+  QAction* SelectNone1 = nullptr;
+  // Each way of turning, for the pattern to place and for the selection: the
+  // same key, held by the selection's command while there is a selection.
+  struct TurnCommand {
+    QAction* placing;
+    QAction* selection;
+  };
+  std::vector<TurnCommand> turnCommands_;
+  std::vector<QAction*> selectionCommandActions_;
+  // Counter values not yet written to their boxes, and whether a present
+  // asks for them before the next event pump.
+  std::optional<int> pendingIterations_;
+  std::optional<int> pendingPopulation_;
+  bool countersDue_ = false;
+  // A generation was computed since the image was last brought up to date.
+  bool generationPending_ = false;
+  // Running and panel hidden, as the toggle keys were last lent for.
+  std::optional<std::pair<bool, bool>> keysLentFor_;
+  bool shown_ = false;
+};
+
+}  // namespace life

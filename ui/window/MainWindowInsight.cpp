@@ -1,0 +1,48 @@
+// The window's commands for looking at what the world does: Identify says
+// in plain words how it goes on, without changing it; Go to Generation
+// jumps forwards or back.
+#include "ui/window/Commands.h"
+#include "ui/dialogs/GoToGeneration.h"
+#include "ui/dialogs/IdentifyDialog.h"
+#include "ui/window/MainWindow.h"
+#include "ui/files/PictureSaving.h"
+
+namespace life {
+
+void TForm1::AddInsightCommands() {
+  PopupMenu1->addSeparator();
+  PopupMenu1->addAction(
+      AddCommand(this, "Identify1", "Identify...", {QKeySequence(Qt::CTRL | Qt::Key_I)}, [this] { OpenIdentifyDialog(); }));
+  goTo_ = new GoToGeneration(this, simulation_);
+  connect(goTo_, &GoToGeneration::Problem, this, &TForm1::ReportFileProblem);
+  PopupMenu1->addAction(AddCommand(this, "GoToGeneration1", "Go to Generation...",
+                                   {QKeySequence(Qt::CTRL | Qt::Key_G)}, [this] { goTo_->Ask(); }));
+  PopupMenu1->addAction(AddCommand(this, "SavePicture1", "Save Picture...", {QKeySequence(Qt::CTRL | Qt::Key_P)}, [this] {
+    AskPicturePath(this, "Save Picture", [this](const QString& path) { SavePictureAsShown(path); });
+  }));
+  PopupMenu1->addAction(AddCommand(this, "SaveCellPicture1", "Save Picture at One Pixel per Cell...", {}, [this] {
+    AskPicturePath(this, "Save Picture at One Pixel per Cell",
+                   [this](const QString& path) { SavePictureOfCells(path); });
+  }));
+}
+
+void TForm1::SavePictureAsShown(const QString& path) {
+  PresentNow();  // the newest generation, not the last one the display's pace let through
+  ReportFileProblem(SavePicture(PictureAsShown(*PaintBox1), path));
+}
+
+void TForm1::SavePictureOfCells(const QString& path) { ReportFileProblem(SavePicture(PictureOfCells(*world_), path)); }
+
+// Not blocking: a run goes on while the dialog looks ahead from the
+// generation shown when its Identify button was pressed.
+void TForm1::OpenIdentifyDialog() {
+  if (identifyDialog_ == nullptr) {
+    identifyDialog_ = new IdentifyDialog(this, [this] {
+      return IdentifyDialog::Subject{LiveGrid::FromWorld(*world_), world_->Iterations};
+    });
+  }
+  identifyDialog_->open();
+  identifyDialog_->ButtonIdentify->setFocus();
+}
+
+}  // namespace life

@@ -1,0 +1,139 @@
+// The window's pattern commands: a pattern pasted or opened to place becomes
+// one extra entry of the creature list that each left click stamps; a
+// pattern opened as the current or initial world replaces it, centred; the
+// world goes out as RLE to the clipboard or a file.
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QSize>
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+#include "engine/Creatures.h"
+#include "engine/Rule.h"
+#include "ui/files/FileReading.h"
+#include "ui/window/MainWindow.h"
+#include "ui/files/PatternFileIo.h"
+#include "ui/files/WorldFileIo.h"
+
+namespace life {
+
+namespace {
+
+std::vector<std::string_view> RowViews(const Pattern& pattern) {
+  return {pattern.Rows.begin(), pattern.Rows.end()};
+}
+
+// The world's size, grown where a pattern does not fit to the pattern's
+// size with a quarter of it to spare on each side, up to the largest size.
+QSize SizeFitting(int width, int height, int columns, int rows) {
+  const auto grown = [](int pattern, int world, int largest) {
+    return pattern <= world ? world : std::min(largest, pattern + 2 * (pattern / 4));
+  };
+  return {grown(width, columns, kMaxColumns), grown(height, rows, kMaxRows)};
+}
+
+}  // namespace
+
+void TForm1::AddPatternCommands() {
+  PopupMenu1->addSeparator();
+  auto add = [this](const char* name, const QString& caption, const QKeySequence& key, auto handler) {
+    auto* action = new QAction(caption, this);
+    action->setObjectName(name);
+    action->setShortcut(key);
+    action->setShortcutContext(Qt::WindowShortcut);
+    action->setShortcutVisibleInContextMenu(true);
+    addAction(action);
+    PopupMenu1->addAction(action);
+    connect(action, &QAction::triggered, this, handler);
+  };
+  add("PastePattern1", tr("Paste Pattern"), QKeySequence(Qt::CTRL | Qt::Key_V), [this] { PastePattern(); });
+  add("OpenPatternToPlace1", tr("Open Pattern to Place..."), {}, [this] {
+    fileDialogs_.AskToOpen([this](const ChosenFile& file) { OpenPatternToPlace(file.path); },
+                           OpenPurpose::PatternToPlace);
+  });
+  add("CopyWorldAsRLE1", tr("Copy World as RLE"), QKeySequence(Qt::CTRL | Qt::Key_C), [this] { CopyWorldAsRle(); });
+  CopyWorldAsRLE1 = findChild<QAction*>("CopyWorldAsRLE1");
+}
+
+void TForm1::PastePattern() {
+  PatternLoad load = PatternFromClipboard(QGuiApplication::clipboard()->mimeData(), world_->Columns, world_->Rows);
+  if (!load.pattern) return ReportFileProblem(load.problem);
+  UsePatternForPlacing(std::move(*load.pattern));
+}
+
+void TForm1::OpenPatternToPlace(const QString& path) {
+  PatternLoad load = OpenPatternFile(path, world_->Columns, world_->Rows);
+  if (!load.pattern) return ReportFileProblem(load.problem);
+  UsePatternForPlacing(std::move(*load.pattern));
+}
+
+void TForm1::CopyWorldAsRle() {
+  QGuiApplication::clipboard()->setText(selection_ ? SelectionAsRle(*world_, *selection_, tr("Life Viewer selection"))
+                                                   : CurrentWorldAsRle(*world_, tr("Life Viewer world")));
+}
+
+// The sixteen built-in entries keep their indexes (the demo uses them); the
+// pattern is the seventeenth, replaced by the next one.
+void TForm1::UsePatternForPlacing(Pattern pattern) {
+  const QString name = QString::fromStdString(pattern.Name);
+  placement_.UsePattern(std::move(pattern.Rows));
+  CreatureComboBox* list = panel_.ComboBoxCreature;
+  if (list->count() > kPlacedPatternIndex) {
+    list->setItemText(kPlacedPatternIndex, name);
+  } else {
+    list->addItem(name);
+    list->setMaxVisibleItems(list->count());
+  }
+  list->setCurrentIndex(kPlacedPatternIndex);
+  list->setEditText(name);
+  list->lineEdit()->setCursorPosition(0);  // the name shown from its start, as for the other entries
+  ShowEditState();
+}
+
+// World files begin with a number; anything else is read as a pattern.
+void TForm1::OpenIntoLayer(Layer& layer, const QString& path) {
+  const FileRead read = ReadRegularFile(path, kPatternFileReadLimit);
+  if (!read.problem.isEmpty()) return ReportFileProblem(read.problem);
+  if (StartsLikeWorldText(read.bytes)) return OpenWorldText(layer, path);
+  // Text past the bound is refused as too large, whatever its start looks like
+  // (an RLE file may open with pages of comments).
+  const std::string_view text(read.bytes.constData(), static_cast<std::size_t>(read.bytes.size()));
+  const bool binary = text.find('\0') != std::string_view::npos;
+  if (DetectPatternFormat(text) == PatternFormat::Unknown && (!read.cutShort || binary)) {
+    return ReportFileProblem(NeitherWorldNorPatternProblem(path));
+  }
+  // A pattern larger than the world makes it grow, up to the largest size.
+  const PatternLoad load = PatternFromFileBytes(read.bytes, read.cutShort, path, kMaxColumns, kMaxRows);
+  if (!load.pattern) return ReportFileProblem(load.problem);
+  OpenPatternInto(layer, *load.pattern);
+}
+
+// Into the current world the pattern starts afresh: every layer holds it and
+// the count is back at 0, so Initial returns to it. Into the initial world it
+// is the world the next Initial shows. The rule comes with it either way.
+void TForm1::OpenPatternInto(Layer& layer, const Pattern& pattern) {
+  // The rule and the cells come back together on Undo.
+  const Simulation::EditGroup edit = simulation_.GroupEdits();
+  if (!pattern.Rule.empty()) {
+    const RuleReading reading = ReadRule(pattern.Rule);
+    if (reading.ok()) {
+      ChangeRule(reading.rule);
+    } else {
+      ReportFileProblem(UnreadableRuleNote(pattern, world_->ConwayRules.rule));
+    }
+  }
+  const std::vector<std::string_view> rows = RowViews(pattern);
+  const QSize fitting = SizeFitting(pattern.Width, pattern.Height, world_->Columns, world_->Rows);
+  simulation_.ResizeWorld(fitting.width(), fitting.height());
+  if (&layer == &world_->CurrentWorld) {
+    StartFromPattern(*world_, rows);
+  } else {
+    CentrePattern(*world_, layer, rows);
+  }
+  simulation_.WorldEdited();
+}
+
+}  // namespace life
