@@ -22,9 +22,6 @@ class ShownWindow : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
   }
 
-  // Runs `action` from the event pump `milliseconds` from now (inside a run loop if one is active).
-  void After(int milliseconds, std::function<void()> action) { QTimer::singleShot(milliseconds, &form, action); }
-
   // Runs `action` from the event pump once `condition` holds, however long that takes.
   void When(std::function<bool()> condition, std::function<void()> action) {
     WhenHolds(&form, std::move(condition), std::move(action));

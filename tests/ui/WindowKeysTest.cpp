@@ -48,13 +48,11 @@ class KeyRig {
     QTest::keyClick(target != nullptr ? target : &form, key.key(), key.keyboardModifiers());
   }
 
-  void After(int milliseconds, std::function<void()> action) { QTimer::singleShot(milliseconds, &form, action); }
-
   // Answers the next file dialog with `path` once it shows (it may or may not block).
   void AnswerFileDialog(const QString& path) {
     answered_ = false;
     answer_ = path;
-    After(5, [this] { PollForFileDialog(); });
+    WhenHolds(&form, [] { return ShownFileDialog() != nullptr; }, [this] { Answer(ShownFileDialog()); });
   }
   bool WaitForAnswer() { return QTest::qWaitFor([this] { return answered_; }, 20000); }
 
@@ -66,21 +64,22 @@ class KeyRig {
   RunWatchdog watchdog{form.GetSimulation()};
 
  private:
-  void PollForFileDialog() {
+  static QFileDialog* ShownFileDialog() {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
       auto* dialog = qobject_cast<QFileDialog*>(widget);
-      if (dialog != nullptr && dialog->isVisible()) {
-        // Typed into the name field, as a user would.
-        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
-        if (name != nullptr) name->setText(answer_);
-        static_cast<QDialog*>(dialog)->accept();
-        answered_ = !dialog->isVisible();
-        // A dialog that refused the answer must not hold the test forever.
-        if (!answered_) static_cast<QDialog*>(dialog)->reject();
-        return;
-      }
+      if (dialog != nullptr && dialog->isVisible()) return dialog;
     }
-    After(5, [this] { PollForFileDialog(); });
+    return nullptr;
+  }
+
+  void Answer(QFileDialog* dialog) {
+    // Typed into the name field, as a user would.
+    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+    if (name != nullptr) name->setText(answer_);
+    static_cast<QDialog*>(dialog)->accept();
+    answered_ = !dialog->isVisible();
+    // A dialog that refused the answer must not hold the test forever.
+    if (!answered_) static_cast<QDialog*>(dialog)->reject();
   }
 
   QString answer_;
