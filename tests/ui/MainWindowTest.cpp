@@ -132,9 +132,12 @@ TEST_F(MainWindowTest, RunStopRunKeepsTheFirstInitialWorld) {
     ++looks;
     tailHiddenWhileRunning &= !panel().TrackBarTail->isVisible() && !panel().Label4->isVisible();
   };
+  // Stop shows the tail at once; the loop ends at its next turn, and a look
+  // in between would be at a run already stopped.
+  bool stopPressed = false;
   QTimer watch;
   QObject::connect(&watch, &QTimer::timeout, [&] {
-    if (form.GetSimulation().Running()) lookAtTheTail();
+    if (form.GetSimulation().Running() && !stopPressed) lookAtTheTail();
   });
   watch.start(1);
   // Stopped once the watch has looked at least once, however slow the machine.
@@ -142,6 +145,7 @@ TEST_F(MainWindowTest, RunStopRunKeepsTheFirstInitialWorld) {
   When([&] { return world().Iterations >= 5 && looks > 0; },
        [&] {
          lookAtTheTail();
+         stopPressed = true;
          Click(panel().ButtonStop);
        });
   Click(panel().ButtonRun);
