@@ -12,14 +12,40 @@
 
 namespace life {
 
+// How the positions a drag reports name cells, along one axis. Positions run
+// on across the torus's wrap (p and p + cells name the same cell), so a line
+// over the edge the screen shows goes the short way across it. Along an axis
+// showing the world once (it fits on the screen) only the positions
+// [first, first + cells) show it, and the others lie beyond it; an axis the
+// screen repeats shows the world at every position.
+struct StrokeAxis {
+  int first = 0;
+  bool bounded = true;
+
+  bool Shows(int position, int cells) const { return !bounded || (position >= first && position < first + cells); }
+  // The cell a position shown names.
+  static int CellOf(int position, int cells);
+  friend bool operator==(const StrokeAxis&, const StrokeAxis&) = default;
+};
+
+// The default frame names cells by their own coordinates and wraps nowhere.
+struct StrokeFrame {
+  StrokeAxis across;
+  StrokeAxis down;
+  friend bool operator==(const StrokeFrame&, const StrokeFrame&) = default;
+};
+
 class DotStroke {
  public:
   // Begins a stroke at the cell a press has just toggled. A press beyond the
   // active grid toggled nothing and begins no stroke.
   void Start(const World& world, int x, int y);
-  // Draws the line of cells from the stroke's last point to (x, y). Cells
-  // beyond the active grid are passed over. Returns whether a cell changed.
-  bool ExtendTo(World& world, int x, int y);
+  // Draws the line of cells from the stroke's last point to position (x, y)
+  // of `frame`. Positions beyond the world are passed over. When the frame
+  // differs from the last point's (the view moved), the last cell is taken
+  // where the new frame shows it, or nearest the new point where it shows
+  // the world all over. Returns whether a cell changed.
+  bool ExtendTo(World& world, int x, int y, const StrokeFrame& frame = {});
   void Finish() { active_ = false; }
   bool Active() const { return active_; }
 
@@ -28,6 +54,7 @@ class DotStroke {
 
   bool active_ = false;
   bool alive_ = false;  // the state the pressed cell got
+  StrokeFrame frame_;   // the frame of the last point
   int lastX_ = 0;
   int lastY_ = 0;
   int columns_ = 0;

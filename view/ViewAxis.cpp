@@ -49,6 +49,14 @@ int ViewAxis::CellAt(int x) const {
   return static_cast<int>(FloorMod(FloorDiv(u + offset_, pixels_), image_) * block_);
 }
 
+int ViewAxis::StrokePosition(int x) const {
+  const std::int64_t u = static_cast<std::int64_t>(x) - lead_;
+  if (fits_ && u < 0) return StrokeFirst() + static_cast<int>(FloorDiv(u, pixels_) * block_);
+  if (fits_ && u >= extent_) return StrokeFirst() + cells_ + static_cast<int>((u - extent_) / pixels_ * block_);
+  const std::int64_t image = FloorDiv(u + offset_, pixels_);
+  return static_cast<int>(FloorMod(image, image_) * block_ + FloorDiv(image, image_) * cells_);
+}
+
 double ViewAxis::CellOf(double x) const {
   return (x - lead_ + static_cast<double>(offset_)) / pixels_ * block_;
 }

@@ -47,6 +47,13 @@ class ViewAxis {
   int CellAt(int x) const;
   // The position in cells (fractional, not wrapped) at device position x.
   double CellOf(double x) const;
+  // The position along a drag at device pixel x: the cell under it plus
+  // `cells` for each wrap of the torus from the screen's start, so that
+  // positions run on across the seam; beyond a world that fits they run on
+  // from its edges. Positions StrokeFirst() .. StrokeFirst() + cells - 1
+  // show the world; any position does on an axis the screen repeats.
+  int StrokePosition(int x) const;
+  int StrokeFirst() const { return fits_ ? FirstShown() * block_ : 0; }
   // Pans so that position `cell` lies in device pixel x, as near its
   // centre as whole device pixels allow (a world that fits: in its cell).
   void Anchor(double cell, int x);

@@ -148,6 +148,44 @@ TEST(DotStrokeTest, ALineLeavingTheGridWritesOnlyInsideIt) {
   EXPECT_EQ(world->Population, world->CountLiveCells());
 }
 
+// Positions run on across the wrap, so a line over the edge the screen
+// shows takes the short way across it; a world shown once (bounded frame)
+// ends where the screen shows its edge.
+TEST(DotStrokeTest, ALineOverTheWrapGoesTheShortWayAcrossIt) {
+  constexpr int kColumns = Rig::kColumns;
+  constexpr int kRows = Rig::kRows;
+  const StrokeFrame repeated{{0, false}, {0, false}};
+  const StrokeFrame rolled{{10, true}, {0, true}};  // columns 10 .. kColumns - 1, then 0 .. 9
+  struct Case {
+    const char* what;
+    int pressX, pressY;
+    std::vector<std::pair<int, int>> positions;
+    StrokeFrame frame;
+    CellSet expected;
+  };
+  CellSet acrossRight, upOver, rolledAcross, fromPressNearest;
+  for (int x = kColumns - 2; x < kColumns + 3; ++x) acrossRight.insert({x % kColumns, 5});
+  for (int y = -3; y <= 1; ++y) upOver.insert({7, (y + kRows) % kRows});
+  for (int x = kColumns - 3; x < kColumns + 10; ++x) rolledAcross.insert({x % kColumns, 4});
+  fromPressNearest = {{kColumns - 1, 6}, {kColumns - 2, 6}, {0, 6}, {1, 6}};
+  for (const Case& c : std::vector<Case>{
+           {"right over the edge", kColumns - 2, 5, {{kColumns + 2, 5}}, repeated, acrossRight},
+           {"up over the edge", 7, 1, {{7, -3}}, repeated, upOver},
+           // Beyond the world's shown copy nothing is drawn.
+           {"rolled, on past the world", kColumns - 3, 4, {{kColumns + 2, 4}, {kColumns + 30, 4}}, rolled, rolledAcross},
+           // The press's cell is taken nearest the first position: left, then back right over the edge.
+           {"from the press, either way", kColumns - 1, 6, {{-2, 6}, {1, 6}}, repeated, fromPressNearest},
+       }) {
+    SCOPED_TRACE(c.what);
+    auto world = DeadWorld();
+    DotStroke stroke;
+    Press(*world, stroke, c.pressX, c.pressY);
+    for (const auto& [x, y] : c.positions) stroke.ExtendTo(*world, x, y, c.frame);
+    EXPECT_EQ(LiveCells(*world), c.expected);
+    EXPECT_EQ(world->Population, world->CountLiveCells());
+  }
+}
+
 TEST(DotStrokeTest, APressBeyondTheGridBeginsNoStroke) {
   auto world = DeadWorld();
   DotStroke stroke;

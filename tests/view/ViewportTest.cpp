@@ -135,6 +135,34 @@ TEST(Viewport, CellsOnScreenAreWhereThePointerFindsThem) {
   }
 }
 
+// A drag's positions run on across the wrap: each names the cell under the
+// pointer, neighbouring pixels' positions differ by at most a block, and on
+// an axis showing the world once the positions shown are exactly the cells'.
+TEST(Viewport, DragPositionsRunOnAcrossTheWrap) {
+  const auto floorMod = [](int a, int b) { return (a % b + b) % b; };
+  for (const ViewSetup& setup : VariedViews()) {
+    const Viewport view = MakeView(setup);
+    for (const ViewAxis* axis : {&view.Across(), &view.Down()}) {
+      const bool across = axis == &view.Across();
+      int previous = axis->StrokePosition(-1);
+      for (int x = 0; x < axis->Screen(); ++x) {
+        const int position = axis->StrokePosition(x);
+        const int cell = across ? view.CellAt(x, 0).x : view.CellAt(0, x).y;
+        const bool shows = across ? view.ShowsWorld(x, view.Down().Lead()) : view.ShowsWorld(view.Across().Lead(), x);
+        const bool inFrame = !axis->Fits() || (position >= axis->StrokeFirst() &&
+                                               position < axis->StrokeFirst() + axis->Cells());
+        ASSERT_EQ(inFrame, shows) << Describe(setup) << (across ? " across" : " down") << " at " << x;
+        if (shows) {
+          ASSERT_EQ(floorMod(position, axis->Cells()), cell) << Describe(setup) << " at " << x;
+        }
+        ASSERT_GE(position - previous, 0) << Describe(setup) << " at " << x;
+        ASSERT_LE(position - previous, axis->BlockCells()) << Describe(setup) << " at " << x;
+        previous = position;
+      }
+    }
+  }
+}
+
 // The runs a paint draws cover the world's part of a screen line exactly,
 // each pixel showing the image pixel the pointer finds there.
 TEST(Viewport, PaintRunsShowTheCellsUnderThem) {
