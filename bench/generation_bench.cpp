@@ -289,6 +289,22 @@ void BM_DrawWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawWorld)->MinWarmUpTime(kWarmUpSeconds);
 
+// A 4096 x 4096 soup zoomed out to fit a 1920 x 1080 screen: each pixel of
+// the 1024 x 1024 image shows a block of 4 x 4 cells. The two layers hold
+// consecutive generations, painted in turn, as a run presents them.
+void BM_DrawFitWorld(benchmark::State& state) {
+  life::World& world = SoupWorld(4096, 4096, true);
+  static life::WorldImage image;
+  image.Frame(4, 0, 0, 1024, 1024);
+  std::int64_t i = 0;
+  for (auto _ : state) {
+    image.Draw(world, i++ % 2 == 0 ? world.NextWorld : world.CurrentWorld);
+    benchmark::DoNotOptimize(image.TakeChangedCells());
+  }
+  ReportCells(state, world);
+}
+BENCHMARK(BM_DrawFitWorld)->Unit(benchmark::kMillisecond)->MinWarmUpTime(kWarmUpSeconds);
+
 // One whole step of the simulation, without a window: the view paints every
 // generation into the image and does nothing else (the window paints only
 // the generations it presents).

@@ -10,7 +10,8 @@
 //             N x N torus, run for its first 1,000 generations (not for a
 //             time); with VIEWER_BENCH_RLE=path the soup is first written
 //             there as RLE on the same torus for another simulator, and
-//             VIEWER_BENCH_THREADS=n sets the pass's threads
+//             VIEWER_BENCH_THREADS=n sets the pass's threads; soupN-fit
+//             runs it with the whole world on the screen (Fit World)
 //   start     only shows the window and exits after its first frame
 // For a world it shows the window, sets the world up, presses Run with the
 // speed at 0, presses Stop after a fixed time and reports generations and
@@ -20,6 +21,7 @@
 //
 // Usage: viewer_bench MODE [seconds] [exec time in ns since the epoch]
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -147,6 +149,11 @@ bool SetUpWorld(const char* mode, life::TForm1& form) {
       if (form.GetWorld().Iterations >= kSoupGenerations) form.Panel().ButtonStop->click();
     });
     watch->start(0);
+    if (std::strstr(mode, "-fit") != nullptr) {
+      auto* fit = form.findChild<QAction*>("FitWorld1");
+      if (fit == nullptr) return false;
+      fit->trigger();
+    }
 #endif
   } else {
     return false;
@@ -190,7 +197,7 @@ int main(int argc, char** argv) {
   WaitUntilExposed(form, counter);
   if (!startOnly) {
     if (!SetUpWorld(mode, form)) {
-      std::fprintf(stderr, "usage: viewer_bench ash|gliders|gliders-preview|reseeded|soupN|start [seconds > 0] [exec ns]\n");
+      std::fprintf(stderr, "usage: viewer_bench ash|gliders|gliders-preview|reseeded|soupN|soupN-fit|start [seconds > 0] [exec ns]\n");
       return 2;
     }
     QCoreApplication::processEvents();

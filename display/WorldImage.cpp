@@ -1,6 +1,7 @@
 #include "display/WorldImage.h"
 
 #include <algorithm>
+#include <thread>
 #include <utility>
 
 #include "display/MostAlive.h"
@@ -9,6 +10,17 @@ namespace life {
 namespace {
 
 constexpr std::uint32_t kBlackPixel = ToImagePixel(0x000000u);
+
+// The most alive cell of columns [firstColumn, lastColumn) x rows [first, end), cell by cell.
+std::int32_t MostAliveOf(const World& world, const Layer& layer, int firstColumn, int lastColumn, int first, int end) {
+  std::int32_t shown = 0;
+  for (int column = firstColumn; column < lastColumn; ++column) {
+    for (int row = first; row < end; ++row) {
+      shown = MoreAlive(shown, static_cast<std::int32_t>(layer[column][static_cast<std::size_t>(row)]), world.TailLength);
+    }
+  }
+  return shown;
+}
 
 }  // namespace
 
@@ -62,57 +74,70 @@ void WorldImage::Draw(const World& world, const Layer& layer) {
 }
 
 // Within a block, the largest of the ordinary values 0 .. AliveValue() is
-// its most alive cell; a block holding any other value is sorted out cell by
-// cell, as only files bring such values.
+// its most alive cell. Read as unsigned, any other value (only files bring
+// them: negative, or above alive) is larger still, so one maximum finds
+// both; such a block is sorted out cell by cell.
+//
+// Each column of blocks is reduced in two steps that run over memory in
+// order: the columns' cells row by row into one column of maxima, then that
+// column block by block. The first step is the bulk of the work and
+// vectorises; a world zoomed out to fit the screen is read once per paint.
 void WorldImage::DrawBlocks(const World& world, const Layer& layer) {
+  const int blocksAcross = (world.Columns + blockCells_ - 1) / blockCells_;
+  const int width = std::min(blocksAcross, image_.width());
+  // A large frame is shared between threads, each with whole tiles of
+  // pixels, so that no two of them mark the same tile changed.
+  const std::int64_t cells = static_cast<std::int64_t>(world.Columns) * world.Rows;
+  const int threads = cells < kThreadedCells ? 1 : std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 4);
+  const int tiles = (width + kBlock - 1) / kBlock;
+  std::vector<std::thread> helpers;
+  for (int part = 1; part < threads; ++part) {
+    helpers.emplace_back([this, &world, &layer, part, threads, tiles, width] {
+      DrawBlockColumns(world, layer, std::min(width, tiles * part / threads * kBlock),
+                       std::min(width, tiles * (part + 1) / threads * kBlock));
+    });
+  }
+  DrawBlockColumns(world, layer, 0, std::min(width, tiles / threads * kBlock));
+  for (std::thread& helper : helpers) helper.join();
+}
+
+// Pixels [xBegin, xEnd) of every row.
+void WorldImage::DrawBlockColumns(const World& world, const Layer& layer, int xBegin, int xEnd) {
   const int block = blockCells_;
   const int blocksAcross = (world.Columns + block - 1) / block;
   const int blocksDown = (world.Rows + block - 1) / block;
-  const int width = std::min(blocksAcross, image_.width());
   const int height = std::min(blocksDown, image_.height());
-  const std::int32_t alive = world.AliveValue();
-  const int tail = world.TailLength;
-  std::vector<std::int32_t> largest(static_cast<std::size_t>(height));
-  std::vector<std::int32_t> smallest(static_cast<std::size_t>(height));
-  // The world's rows each pixel of a column shows.
-  std::vector<std::pair<int, int>> rowsOf(static_cast<std::size_t>(height));
-  for (int y = 0; y < height; ++y) {
-    const int first = (firstY_ + y) % blocksDown * block;
-    rowsOf[static_cast<std::size_t>(y)] = {first, std::min(first + block, world.Rows)};
-  }
+  const auto alive = static_cast<std::uint32_t>(world.AliveValue());
+  // The world's rows the frame shows: from its first block row on, wrapping
+  // past the last one at most once.
+  const int firstRow = firstY_ % blocksDown * block;
+  const int rowsShown = std::min(world.Rows - firstRow, height * block);
+  const std::pair<int, int> spans[] = {{firstRow, firstRow + rowsShown},
+                                       {0, std::min(world.Rows, height * block - rowsShown)}};
+  std::vector<std::uint32_t> columnMaxima(static_cast<std::size_t>(world.Rows));
+  std::uint32_t* maxima = columnMaxima.data();
   auto* pixels = reinterpret_cast<std::uint32_t*>(image_.bits());
   const auto stride = static_cast<std::size_t>(image_.bytesPerLine()) / sizeof(std::uint32_t);
-  for (int x = 0; x < width; ++x) {
+  for (int x = xBegin; x < xEnd; ++x) {
     const int firstColumn = (firstX_ + x) % blocksAcross * block;
     const int lastColumn = std::min(firstColumn + block, world.Columns);
-    std::fill(largest.begin(), largest.end(), 0);
-    std::fill(smallest.begin(), smallest.end(), 0);
-    for (int column = firstColumn; column < lastColumn; ++column) {
-      const std::int32_t* values = layer[static_cast<std::size_t>(column)].data();
-      for (int y = 0; y < height; ++y) {
-        const auto [first, end] = rowsOf[static_cast<std::size_t>(y)];
-        std::int32_t high = largest[static_cast<std::size_t>(y)];
-        std::int32_t low = smallest[static_cast<std::size_t>(y)];
-        for (int row = first; row < end; ++row) {
-          high = std::max(high, values[row]);
-          low = std::min(low, values[row]);
+    for (const auto& [begin, end] : spans) {
+      const auto first = layer[firstColumn];
+      for (int row = begin; row < end; ++row) maxima[row] = static_cast<std::uint32_t>(first[row]);
+      for (int column = firstColumn + 1; column < lastColumn; ++column) {
+        const auto values = layer[column];
+        for (int row = begin; row < end; ++row) {
+          maxima[row] = std::max(maxima[row], static_cast<std::uint32_t>(values[row]));
         }
-        largest[static_cast<std::size_t>(y)] = high;
-        smallest[static_cast<std::size_t>(y)] = low;
       }
     }
     std::uint32_t* pixel = pixels + x;
     for (int y = 0; y < height; ++y, pixel += stride) {
-      std::int32_t shown = largest[static_cast<std::size_t>(y)];
-      if (shown > alive || smallest[static_cast<std::size_t>(y)] < 0) {
-        shown = 0;
-        const auto [first, end] = rowsOf[static_cast<std::size_t>(y)];
-        for (int column = firstColumn; column < lastColumn; ++column) {
-          for (int row = first; row < end; ++row) {
-            shown = MoreAlive(shown, layer[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)], tail);
-          }
-        }
-      }
+      const int first = (firstY_ + y) % blocksDown * block;
+      const int end = std::min(first + block, world.Rows);
+      const std::uint32_t largest = *std::max_element(maxima + first, maxima + end);
+      const std::int32_t shown = largest <= alive ? static_cast<std::int32_t>(largest)
+                                                  : MostAliveOf(world, layer, firstColumn, lastColumn, first, end);
       const std::uint32_t colour = colours_.Pixel(shown);
       if (*pixel == colour) continue;
       *pixel = colour;

@@ -9,6 +9,7 @@
 
 #include <QImage>
 #include <QRegion>
+#include <cstdint>
 #include <vector>
 
 #include "display/CellColours.h"
@@ -51,6 +52,7 @@ class WorldImage {
  private:
   void MarkChanged(int x, int y);
   void DrawBlocks(const World& world, const Layer& layer);
+  void DrawBlockColumns(const World& world, const Layer& layer, int xBegin, int xEnd);
 
   QImage image_;
   ColourTable colours_;
@@ -59,6 +61,8 @@ class WorldImage {
   int firstY_ = 0;
   // Changed pixels are remembered by tiles of kBlock x kBlock pixels.
   static constexpr int kBlock = 8;
+  // Zoomed out over at least this many cells, drawing is shared between threads.
+  static constexpr std::int64_t kThreadedCells = 1 << 21;
   std::vector<unsigned char> changedBlocks_;
   int blocksAcross_ = 0;
   int blocksDown_ = 0;
