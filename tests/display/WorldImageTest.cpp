@@ -6,10 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <sstream>
+
+#include "display/MostAlive.h"
 
 namespace life {
 namespace {
@@ -308,6 +311,43 @@ TEST(WorldImage, AFrameWrapsAroundTheWorldsEdges) {
     const int by = (1 + y) % 2;
     // The freshest fade in a block is its largest value: its bottom-right cell.
     return PixelOf(value(std::min(2 * bx + 1, 4), 2 * by + 1), 50);
+  });
+}
+
+// A large world zoomed out (shared between threads) shows each block as its
+// most alive cell, through a frame that wraps at both edges, with a
+// narrower last row of blocks and a few values only files bring.
+TEST(WorldImage, ALargeWorldsBlocksShowTheirMostAliveCells) {
+  auto world = std::make_unique<World>();
+  world->SetGridSize(2100, 1001);  // over two million cells
+  std::uint32_t state = 2026;
+  const auto next = [&state] { return state = state * 1664525u + 1013904223u; };
+  for (int x = 0; x < world->Columns; ++x) {
+    for (int y = 0; y < world->Rows; ++y) {
+      const std::uint32_t r = next() >> 8;
+      // Mostly dead, some fading, few alive, very few a file's odd value.
+      std::int32_t value = r % 100 < 80 ? 0 : static_cast<std::int32_t>(1 + r % 50);
+      if (r % 1000 == 7) value = 51;
+      if (r % 5000 == 3) value = (r & 1) ? -5 : 400;
+      world->CurrentWorld[x][y] = value;
+    }
+  }
+  constexpr int kBlockCells = 3;
+  const int across = 700;  // 2100 / 3
+  const int down = 334;    // 1001 / 3, rounded up
+  WorldImage image;
+  image.Frame(kBlockCells, 5, 100, across, down);
+  image.Draw(*world, world->CurrentWorld);
+  ExpectImageShows(image.Image(), across, down, [&](int x, int y) {
+    const int bx = (5 + x) % across;
+    const int by = (100 + y) % down;
+    std::int32_t shown = 0;
+    for (int column = bx * kBlockCells; column < std::min((bx + 1) * kBlockCells, world->Columns); ++column) {
+      for (int row = by * kBlockCells; row < std::min((by + 1) * kBlockCells, world->Rows); ++row) {
+        shown = MoreAlive(shown, world->CurrentWorld[column][row], world->TailLength);
+      }
+    }
+    return PixelOf(shown, world->TailLength);
   });
 }
 
