@@ -36,7 +36,9 @@ test-sanitize: deps
 bench: release
 	@bash scripts/install-deps.sh bench
 	bash bench/build-before.sh build/bench-before
-	bash bench/run-benchmarks.sh $(RELEASE_DIR) build/bench-before
+	bash bench/build-before.sh build/bench-before-view ee870cf
+	VIEWER_BENCH_BEFORE_VIEW=build/bench-before-view/bench/viewer_bench \
+	  bash bench/run-benchmarks.sh $(RELEASE_DIR) build/bench-before
 
 viewer:
 	cmake -S . -B $(PACKAGE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \

@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # Builds viewer_bench and generation_bench of the code as it stood before the
-# one-paint-path and fast-pass work (commit 058207e), with today's
-# viewer_bench.cpp, so that run-benchmarks.sh compares both in one run on
-# this machine instead of against figures taken on another one.
+# one-paint-path and fast-pass work (commit 058207e), or before another
+# commit given, with today's viewer_bench.cpp, so that run-benchmarks.sh
+# compares both in one run on this machine instead of against figures taken
+# on another one. (ee870cf: the code before the zoom and pan work.)
 # Does nothing when they are already built; prints why and succeeds when the
 # commit is not in this clone.
 #
-# Usage: bench/build-before.sh OUT_DIR
+# Usage: bench/build-before.sh OUT_DIR [COMMIT]
 set -euo pipefail
 
-out=${1:?usage: $0 OUT_DIR}
-commit=058207e
+out=${1:?usage: $0 OUT_DIR [COMMIT]}
+commit=${2:-058207e}
 [ -x "$out/bench/viewer_bench" ] && [ -x "$out/bench/generation_bench" ] && exit 0
 root=$(cd "$(dirname "$0")/.." && pwd)
 if ! git -C "$root" cat-file -e "$commit^{commit}" 2> /dev/null; then

@@ -21,7 +21,9 @@
 # Figures are medians of repeated runs; other work on the machine shows in them.
 #
 # With BEFORE_DIR (made by bench/build-before.sh), the window's figures and
-# the pass are also measured for the code before that work, in this same run.
+# the pass are also measured for the code before that work, in this same run;
+# with VIEWER_BENCH_BEFORE_VIEW (a viewer_bench made by bench/build-before.sh
+# DIR ee870cf), the run loop against the code before the zoom and pan work.
 #
 # Usage: bench/run-benchmarks.sh BUILD_DIR [BEFORE_DIR] [SECONDS_PER_WORLD]
 set -euo pipefail
@@ -146,12 +148,16 @@ figures="$(dirname "$0")/viewer-figures.sh"
 if command -v xvfb-run > /dev/null; then
   echo "  platform: Xvfb 1920 x 1080 (xvfb-run)"
   xvfb-run -a -s "-screen 0 1920x1080x24" bash "$figures" "$build" "$seconds"
+  echo "== the view: Fit World on a large soup, the run loop against the code before the view work"
+  xvfb-run -a -s "-screen 0 1920x1080x24" bash "$(dirname "$0")/view-figures.sh" "$build" "$seconds"
 else
   echo "  platform: offscreen, one 1920 x 1080 screen (no xvfb-run)"
   cat > "$work/screen.json" << 'EOF'
 {"screens":[{"name":"OFF1","x":0,"y":0,"width":1920,"height":1080,"logicalDpi":96,"logicalBaseDpi":96,"dpr":1}],"windowFrameMargins":false}
 EOF
   QT_QPA_PLATFORM="offscreen:configfile=$work/screen.json" bash "$figures" "$build" "$seconds"
+  echo "== the view: Fit World on a large soup, the run loop against the code before the view work"
+  QT_QPA_PLATFORM="offscreen:configfile=$work/screen.json" bash "$(dirname "$0")/view-figures.sh" "$build" "$seconds"
 fi
 echo
 

@@ -45,7 +45,12 @@
 #if __has_include("engine/WorldResize.h")
 #include "files/PatternWriter.h"
 #endif
+// An older build compared in the same run keeps the window in ui/.
+#if __has_include("ui/window/MainWindow.h")
 #include "ui/window/MainWindow.h"
+#else
+#include "ui/MainWindow.h"
+#endif
 
 namespace {
 
