@@ -89,8 +89,8 @@ void Simulation::Press(int x, int y, int creatureIndex) {
   ShowPlacement();
 }
 
-void Simulation::DragTo(int x, int y) {
-  if (closed_ || !stroke_.ExtendTo(world_, x, y)) return;
+void Simulation::DragTo(int x, int y, const StrokeFrame& frame) {
+  if (closed_ || !stroke_.ExtendTo(world_, x, y, frame)) return;
   // The stroke is part of the press's edit; generations run since then can
   // no longer be stepped back through.
   history_.EndRun();

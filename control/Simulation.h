@@ -37,7 +37,8 @@ class Simulation {
   // The user's left press on cell (x, y) places the chosen creature; with the
   // single-cell tool it also begins a stroke that dragging draws on.
   void Press(int x, int y, int creatureIndex);
-  void DragTo(int x, int y);
+  // (x, y): a position of `frame` (see StrokeFrame).
+  void DragTo(int x, int y, const StrokeFrame& frame = {});
   void Release() { stroke_.Finish(); }
   // Places rows of 'O' and '.' (a pasted pattern) as Place does a creature.
   void PlacePattern(int x, int y, std::span<const std::string_view> rows);

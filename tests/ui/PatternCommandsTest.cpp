@@ -101,6 +101,19 @@ class PatternCommandsTest : public ShownWindow {
     if (Problem()) delete Problem();
   }
   QComboBox* Creatures() { return panel().ComboBoxCreature; }
+  // Every cell of `cells` shows on the screen (as a block when zoomed out).
+  bool ShowsWhole(const QRect& cells) {
+    const Viewport& view = form.View();
+    const int block = view.CurrentZoom().blockCells;
+    const int pixels = view.CurrentZoom().cellPixels;
+    const auto images = [block](int first, int length) { return (first + length + block - 1) / block - first / block; };
+    std::int64_t area = 0;
+    for (const DeviceRect& r : view.CellsOnScreen(cells.x(), cells.y(), cells.width(), cells.height())) {
+      area += static_cast<std::int64_t>(r.width) * r.height;
+    }
+    return area == static_cast<std::int64_t>(images(cells.x(), cells.width())) * pixels *
+                       images(cells.y(), cells.height()) * pixels;
+  }
 
   QTemporaryDir folder;
 };
@@ -352,17 +365,33 @@ TEST_F(PatternCommandsTest, OpenedPatternLargerThanTheWorldGrowsIt) {
       EXPECT_EQ(world().CurrentWorld[left - 1][top], 0);
     }
     EXPECT_EQ(panel().EditPop->text().toInt(), world().CountLiveCells());
-    // The panel shows as much of the world as it has room for.
-    const QWidget* box = form.findChild<QWidget*>("PaintBox1");
-    const auto shown = [&](int cells, int pixels) { return std::min(cells, (pixels + form.CellSize() - 1) / form.CellSize()); };
-    EXPECT_EQ(form.Image().Image().width(), shown(world().Columns, box->width()));
-    EXPECT_EQ(form.Image().Image().height(), shown(world().Rows, box->height()));
+    // The view zooms out to show the pattern whole; the image holds what it shows.
+    EXPECT_TRUE(ShowsWhole(QRect(left, top, c.width, c.height)));
+    EXPECT_EQ(form.Image().Image().size(), QSize(form.View().Across().ShownCount(), form.View().Down().ShownCount()));
+    EXPECT_TRUE(ScreenShowsWorld(form));
 
     MenuItem("Undo1")->trigger();
     EXPECT_EQ(world().Columns, columns);
     EXPECT_EQ(world().Rows, rows);
     EXPECT_EQ(Cells(world(), world().CurrentWorld), before);
   }
+}
+
+// Zoomed in, a pasted pattern wider than the view zooms it out about the
+// screen's middle until the pattern would show whole there.
+TEST_F(PatternCommandsTest, PastedPatternLargerThanTheViewZoomsOutToShowIt) {
+  for (int i = 0; i < 3; ++i) QTest::keyClick(&form, Qt::Key_Plus, Qt::ControlModifier);
+  const Viewport& view = form.View();
+  const int screenWidth = view.Across().Screen();
+  const int width = std::min(world().Columns, screenWidth / view.CurrentZoom().cellPixels + 10);
+  ASSERT_GT(width * view.CurrentZoom().cellPixels, screenWidth) << "wider than the view";
+  const std::string rle = "x = " + std::to_string(width) + ", y = 1\n" + std::to_string(width) + "o!";
+  const CellPoint middle = view.CellAt(screenWidth / 2, view.Down().Screen() / 2);
+  Paste(rle);
+  EXPECT_EQ(ProblemText(), "");
+  EXPECT_LE(width * view.CurrentZoom().cellPixels, screenWidth);
+  EXPECT_TRUE(ShowsWhole(QRect((middle.x - width / 2 + world().Columns) % world().Columns, middle.y, width, 1)));
+  EXPECT_TRUE(ScreenShowsWorld(form));
 }
 
 TEST_F(PatternCommandsTest, BadPatternsAreReportedAndChangeNothing) {

@@ -151,7 +151,10 @@ inline ::testing::AssertionResult ScreenShowsWorld(TForm1& form) {
   const int block = view.CurrentZoom().blockCells;
   const std::vector<QRect> covers = CoveringWidgets(form, ratio);
   const QRect visible(QPoint(0, 0), screen.size());
-  const OverlayCells overlay = OverlayOf(form);
+  // Zoomed out, the overlay covers the blocks its cells lie in.
+  OverlayCells overlay;
+  for (const auto& [x, y] : OverlayOf(form).tinted) overlay.tinted.insert({x / block * block, y / block * block});
+  for (const auto& [x, y] : OverlayOf(form).outlined) overlay.outlined.insert({x / block * block, y / block * block});
 
   // The squares along one direction: device pixel ranges, cut by the runs.
   const auto squares = [side](const ViewAxis& axis, int length) {

@@ -8,6 +8,9 @@
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
+#include <set>
+#include <utility>
+
 #include "engine/Creatures.h"
 #include "tests/ui/ScreenCells.h"
 #include "tests/ui/ShownWindow.h"
@@ -156,6 +159,62 @@ TEST_F(ZoomPanTest, DotDrawingFollowsThePointerWhenZoomedInAndPanned) {
   ASSERT_GT(last.x, first.x + 3);
   for (int x = first.x; x <= last.x; ++x) EXPECT_TRUE(Alive({x, first.y})) << "cell " << x;
   EXPECT_TRUE(ScreenShowsWorld(form));
+}
+
+// A drag over the seam the panned view shows draws the few cells on either
+// side of it, not a line back across the whole world.
+TEST_F(ZoomPanTest, DotDrawingOverTheWrapsSeamGoesTheShortWay) {
+  LargeWorldWithAGlider();
+  panel().ComboBoxCreature->setCurrentIndex(kDot);
+  MenuItem("HideControls1")->trigger();
+  Key(Qt::Key_Left);
+  Key(Qt::Key_Left);
+  int seam = 0;
+  while (seam < Box()->width() && CellUnder({seam, kPointer.y()}).x != 0) ++seam;
+  ASSERT_GT(seam, 40) << "the seam shows on the screen";
+  ASSERT_LT(seam, Box()->width() - 40) << "the seam shows on the screen";
+  const int population = world().CountLiveCells();
+  const QPoint from(seam - 30, kPointer.y());
+  const QPoint to(seam + 30, kPointer.y());
+  QTest::mousePress(form.windowHandle(), Qt::LeftButton, {}, from);
+  QTest::mouseMove(form.windowHandle(), to);
+  QTest::mouseRelease(form.windowHandle(), Qt::LeftButton, {}, to);
+  const int row = CellUnder(from).y;
+  std::set<int> drawn;
+  for (int x = 0; x < world().Columns; ++x) {
+    if (Alive({x, row})) drawn.insert(x);
+  }
+  std::set<int> expected;
+  for (int x = CellUnder(from).x; x != CellUnder(to).x + 1; x = (x + 1) % world().Columns) expected.insert(x);
+  EXPECT_EQ(drawn, expected);
+  EXPECT_EQ(world().CountLiveCells(), population + static_cast<int>(expected.size()));
+  EXPECT_TRUE(ScreenShowsWorld(form));
+}
+
+// Keys that move the view move the preview with it at once: it stays under
+// the pointer, over the cell now there, without the mouse moving.
+TEST_F(ZoomPanTest, ThePreviewStaysUnderThePointerWhenKeysMoveTheView) {
+  LargeWorldWithAGlider();
+  panel().ComboBoxCreature->setCurrentIndex(kRabbits);
+  QTest::mouseMove(form.windowHandle(), kPointer);
+  const PaintBox* box = form.findChild<PaintBox*>("PaintBox1");
+  ASSERT_TRUE(box->Overlay().Pointer());
+  const auto pointerCell = [this] {
+    const CellPoint cell = CellUnder(kPointer);
+    return QPoint(cell.x, cell.y);
+  };
+  for (const auto& [key, modifiers] : {std::pair{Qt::Key_Right, Qt::KeyboardModifiers()},
+                                       std::pair{Qt::Key_Up, Qt::KeyboardModifiers(Qt::ShiftModifier)},
+                                       std::pair{Qt::Key_Plus, Qt::KeyboardModifiers(Qt::ControlModifier)},
+                                       std::pair{Qt::Key_0, Qt::KeyboardModifiers(Qt::ControlModifier)},
+                                       std::pair{Qt::Key_1, Qt::KeyboardModifiers(Qt::ControlModifier)}}) {
+    SCOPED_TRACE(QKeySequence(QKeyCombination(modifiers, key)).toString().toStdString());
+    const QPoint before = *box->Overlay().Pointer();
+    Key(key, modifiers);
+    EXPECT_NE(pointerCell(), before) << "the view moved under the pointer";
+    EXPECT_EQ(box->Overlay().Pointer(), pointerCell());
+    EXPECT_TRUE(ScreenShowsWorld(form)) << "the preview tints the cells under the pointer";
+  }
 }
 
 }  // namespace

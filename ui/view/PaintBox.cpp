@@ -98,6 +98,8 @@ void PaintBox::RepaintAll() {
 
 void PaintBox::ViewMoved() {
   RepaintAll();
+  // The preview stays under the pointer, over the cell now there.
+  if (overlay_.Pointer() && pointerAt_) OverlayChanged(overlay_.SetPointer(CellAt(*pointerAt_), Grid()));
   emit ViewChanged();
 }
 
@@ -165,6 +167,10 @@ QPoint PaintBox::CellAt(QPointF position) const {
   const QPoint pixel = DevicePixelOf(position);
   const CellPoint cell = view_.CellAt(pixel.x(), pixel.y());
   return {cell.x, cell.y};
+}
+
+StrokeFrame PaintBox::DragFrame() const {
+  return {{view_.Across().StrokeFirst(), view_.Across().Fits()}, {view_.Down().StrokeFirst(), view_.Down().Fits()}};
 }
 
 void PaintBox::resizeEvent(QResizeEvent* event) {
@@ -263,6 +269,7 @@ void PaintBox::mousePressEvent(QMouseEvent* event) {
 
 void PaintBox::mouseMoveEvent(QMouseEvent* event) {
   const QPoint cell = CellAt(event->position());
+  pointerAt_ = event->position();
   if (dragFrom_) {
     // The world follows the pointer.
     const QPoint travel = DevicePixelOf(event->position()) - *dragFrom_;
@@ -275,7 +282,10 @@ void PaintBox::mouseMoveEvent(QMouseEvent* event) {
     }
   } else {
     OverlayChanged(overlay_.SetPointer(cell, Grid()));
-    if (event->buttons() & Qt::LeftButton) emit LeftDragged(cell);
+    if (event->buttons() & Qt::LeftButton) {
+      const QPoint pixel = DevicePixelOf(event->position());
+      emit LeftDragged({view_.Across().StrokePosition(pixel.x()), view_.Down().StrokePosition(pixel.y())});
+    }
   }
   QWidget::mouseMoveEvent(event);
 }
@@ -295,6 +305,7 @@ void PaintBox::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void PaintBox::leaveEvent(QEvent* event) {
+  pointerAt_.reset();
   OverlayChanged(overlay_.SetPointer(std::nullopt, Grid()));
   QWidget::leaveEvent(event);
 }
@@ -302,6 +313,7 @@ void PaintBox::leaveEvent(QEvent* event) {
 // Each notch zooms one level about the pointer; a touchpad's small turns add up.
 void PaintBox::wheelEvent(QWheelEvent* event) {
   wheelTurn_ += event->angleDelta().y();
+  pointerAt_ = event->position();
   const QPoint pixel = DevicePixelOf(event->position());
   bool moved = false;
   for (; wheelTurn_ >= kWheelNotch; wheelTurn_ -= kWheelNotch, moved = true) view_.ZoomIn(pixel.x(), pixel.y());

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "control/DotStroke.h"
 #include "engine/GridRect.h"
 #include "ui/view/WorldOverlay.h"
 #include "view/Viewport.h"
@@ -63,6 +64,8 @@ class PaintBox : public QWidget {
   // The cell under a panel position: the exact position in device pixels,
   // rounded down, looked up in the view.
   QPoint CellAt(QPointF position) const;
+  // How a drag's positions name cells in the view as it is now.
+  StrokeFrame DragFrame() const;
   // Where a rectangle of cells shows, in device pixels (split where it wraps).
   QRegion SquaresOf(const QRect& cells) const;
 
@@ -75,8 +78,9 @@ class PaintBox : public QWidget {
  signals:
   // A left press over cell `cell` (which may lie beyond the grid).
   void LeftPressed(QPoint cell);
-  // The pointer moved over `cell` with the left button held, and the release.
-  void LeftDragged(QPoint cell);
+  // The pointer moved with the left button held, to `position` of
+  // StrokeFrame() (which runs on across the wrap), and the release.
+  void LeftDragged(QPoint position);
   void LeftReleased();
   // A left drag with Shift held, from the cell pressed to the cell now under
   // the pointer (either may lie beyond the grid); sent at the press too.
@@ -118,6 +122,9 @@ class PaintBox : public QWidget {
   std::int64_t dragAcross_ = 0;
   std::int64_t dragDown_ = 0;
   int wheelTurn_ = 0;  // eighths of a degree not yet zoomed by
+  // Where the pointer was last seen over the panel: a view moved by keys
+  // brings another cell under it.
+  std::optional<QPointF> pointerAt_;
 
   WorldOverlay overlay_;
   bool holdOverlay_ = false;

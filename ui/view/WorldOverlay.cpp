@@ -1,6 +1,7 @@
 #include "ui/view/WorldOverlay.h"
 
 #include <QPen>
+#include <QRegion>
 #include <algorithm>
 #include <utility>
 
@@ -70,16 +71,19 @@ void WorldOverlay::Paint(QPainter& painter, const QRect& area, QSize grid,
 void WorldOverlay::PaintPreview(QPainter& painter, const QRect& area, QSize grid,
                                 const std::function<QRect(const QRect&)>& squares) const {
   if (rows_.empty() || !pointer_ || !OnGrid(*pointer_, grid)) return;
-  const QColor tint = PreviewTint();
+  // Zoomed out, several cells share a square: each square is tinted once.
+  QRegion tinted;
   for (int i = 0; i < static_cast<int>(rows_.size()); ++i) {
     const std::string& row = rows_[static_cast<std::size_t>(i)];
     const int y = (pointer_->y() + i) % grid.height();
     for (int j = 0; j < static_cast<int>(row.size()); ++j) {
       if (row[static_cast<std::size_t>(j)] != 'O') continue;
       const QRect square = squares(QRect((pointer_->x() + j) % grid.width(), y, 1, 1));
-      if (square.intersects(area)) painter.fillRect(square, tint);
+      if (square.intersects(area)) tinted += square;
     }
   }
+  const QColor tint = PreviewTint();
+  for (const QRect& square : tinted) painter.fillRect(square, tint);
 }
 
 // Two colours in dashes, so the line shows over cells of any colour. Only

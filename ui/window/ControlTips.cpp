@@ -36,6 +36,10 @@ QString TailTip(int tailLength) {
          KeysLine({Qt::Key_BracketLeft, Qt::Key_BracketRight}) + " (shorter, longer)";
 }
 
+QString PopulationTip(int columns, int rows) {
+  return QString("Live cells in the world.\nWorld: %1 × %2 cells").arg(columns).arg(rows);
+}
+
 void AddControlTips(ControlPanel& p) {
   p.GroupBoxControls->setToolTip(
       QString("The controls; the right-click menu repeats the main ones.\nHide or show them: %1. All keys: %2")

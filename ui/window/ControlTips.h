@@ -10,6 +10,8 @@ struct ControlPanel;
 
 QString SpeedTip(int pauseMilliseconds);
 QString TailTip(int tailLength);
+// The population box also tells the world's size.
+QString PopulationTip(int columns, int rows);
 
 void AddControlTips(ControlPanel& panel);
 

@@ -125,6 +125,8 @@ void TForm1::BuildPopupMenu() {
   PopupMenu1->setObjectName("PopupMenu1");
   PopupMenu1->addActions({Run1, Step1, Stop1, Close1, ShowControls1, HideControls1});
   PopupMenu1->addAction(AddCommand(this, "Rule1", "Rule...", {}, [this] { OpenRuleDialog(); }));
+  PopupMenu1->addAction(
+      AddCommand(this, "WorldSize1", "World Size...", {Qt::Key_W}, [this] { OpenWorldSizeDialog(); }));
   AddPatternCommands();
   AddPlacingCommands();
   AddSelectionCommands();
@@ -238,10 +240,15 @@ void TForm1::FormShow() {
 
 // The grid is sized from the monitor's device pixels, so at any scale factor
 // a cell is a whole number of them.
-void TForm1::SizeFromMonitor() {
+GridSizing TForm1::MonitorSizing() const {
   const QRect monitor = screen()->geometry();
   const qreal ratio = screen()->devicePixelRatio();
-  const GridSizing sizing = SizeForMonitor(qRound(monitor.width() * ratio), qRound(monitor.height() * ratio));
+  return SizeForMonitor(qRound(monitor.width() * ratio), qRound(monitor.height() * ratio));
+}
+
+void TForm1::SizeFromMonitor() {
+  const QRect monitor = screen()->geometry();
+  const GridSizing sizing = MonitorSizing();
   world_->SetGridSize(sizing.columns, sizing.rows);
   setGeometry(monitor);
   PaintBox1->setGeometry(0, 0, monitor.width(), monitor.height());
@@ -273,7 +280,9 @@ void TForm1::PaintBox1MouseDown(QPoint cell) {
   simulation_.PlacePattern(cell.x(), cell.y(), rows);
 }
 
-void TForm1::PaintBox1MouseMove(QPoint cell) { simulation_.DragTo(cell.x(), cell.y()); }
+void TForm1::PaintBox1MouseMove(QPoint position) {
+  simulation_.DragTo(position.x(), position.y(), PaintBox1->DragFrame());
+}
 
 // During a run the counters change every generation, but like the world
 // they are shown at the display's pace: each repaint of a line edit costs a

@@ -22,6 +22,7 @@
 #include "engine/World.h"
 #include "files/Pattern.h"
 #include "ui/window/ControlPanel.h"
+#include "ui/window/MonitorSizing.h"
 #include "ui/files/FileDialogs.h"
 #include "ui/dialogs/FillRandomDialog.h"
 #include "ui/view/PaintBox.h"
@@ -114,11 +115,16 @@ class TForm1 : public QWidget, public SimulationView {
   void BindControls();
   void BindFileButtons();
   void PaintBox1MouseDown(QPoint cell);
-  void PaintBox1MouseMove(QPoint cell);
+  void PaintBox1MouseMove(QPoint position);
   void SaveLayer(const Layer& layer, int generation, const QString& path);
   void ReportFileProblem(const QString& message);
   void WriteCounters();
   void OpenRuleDialog();
+  // World Size...: the dialog, and the new size applied and shown.
+  void OpenWorldSizeDialog();
+  void ApplyWorldSize(QSize size);
+  // The world's size at start on this monitor.
+  GridSizing MonitorSizing() const;
   void AddPatternCommands();
   void AddViewCommands();
   // The world image holds the part of the world the view shows.
@@ -165,6 +171,7 @@ class TForm1 : public QWidget, public SimulationView {
   QList<QAction*> panCommands_;  // the arrows' commands: keys without shortcuts
   FileDialogs fileDialogs_{this};
   RuleDialog* ruleDialog_ = nullptr;  // made on first use
+  class WorldSizeDialog* worldSizeDialog_ = nullptr;  // made on first use
   class IdentifyDialog* identifyDialog_ = nullptr;  // made on first use
   class GoToGeneration* goTo_ = nullptr;
   QElapsedTimer sinceLastPresent_;

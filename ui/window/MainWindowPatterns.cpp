@@ -35,6 +35,8 @@ QSize SizeFitting(int width, int height, int columns, int rows) {
   return {grown(width, columns, kMaxColumns), grown(height, rows, kMaxRows)};
 }
 
+int Wrapped(int cell, int cells) { return (cell % cells + cells) % cells; }
+
 }  // namespace
 
 void TForm1::AddPatternCommands() {
@@ -91,6 +93,16 @@ void TForm1::UsePatternForPlacing(Pattern pattern) {
   list->setEditText(name);
   list->lineEdit()->setCursorPosition(0);  // the name shown from its start, as for the other entries
   ShowEditState();
+  // Room on the screen for the pattern whole, about the screen's middle.
+  const Viewport& view = PaintBox1->View();
+  const CellPoint middle = view.CellAt(view.Across().Screen() / 2, view.Down().Screen() / 2);
+  const QSize size(static_cast<int>(placement_.Rows().empty() ? 0 : placement_.Rows()[0].size()),
+                   static_cast<int>(placement_.Rows().size()));
+  if (view.ShowsWorld(view.Across().Screen() / 2, view.Down().Screen() / 2)) {
+    PaintBox1->Reveal(QRect(QPoint(Wrapped(middle.x - size.width() / 2, world_->Columns),
+                                   Wrapped(middle.y - size.height() / 2, world_->Rows)),
+                            size));
+  }
 }
 
 // World files begin with a number; anything else is read as a pattern.
@@ -134,6 +146,12 @@ void TForm1::OpenPatternInto(Layer& layer, const Pattern& pattern) {
     CentrePattern(*world_, layer, rows);
   }
   simulation_.WorldEdited();
+  // The pattern shows whole, where CentrePattern put it.
+  if (&layer == &world_->CurrentWorld) {
+    PaintBox1->Reveal(QRect(std::max(0, (world_->Columns - pattern.Width) / 2),
+                            std::max(0, (world_->Rows - pattern.Height) / 2), std::min(pattern.Width, world_->Columns),
+                            std::min(pattern.Height, world_->Rows)));
+  }
 }
 
 }  // namespace life

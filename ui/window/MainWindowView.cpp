@@ -5,6 +5,7 @@
 #include <QMenu>
 
 #include "ui/window/Commands.h"
+#include "ui/window/ControlTips.h"
 #include "ui/window/MainWindow.h"
 
 namespace life {
@@ -61,6 +62,7 @@ void TForm1::FollowView() {
   const QSize worldSize(world_->Columns, world_->Rows);
   // A resized world's cells have moved: a selection no longer names the same ones.
   if (selection_ && worldSize != shownWorldSize_) Select(std::nullopt);
+  if (worldSize != shownWorldSize_) panel_.EditPop->setToolTip(PopulationTip(worldSize.width(), worldSize.height()));
   shownWorldSize_ = worldSize;
   PaintBox1->SetWorldSize(worldSize);
   const Viewport& view = PaintBox1->View();
