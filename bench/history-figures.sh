@@ -3,7 +3,8 @@
 # generation against the generation pass on 192 x 108, both measured in the
 # same run (target: recording < 10 % of the pass), and the memory history
 # holds after 300 edits and 100,000 generations, by its own count and by the
-# heap's (target <= 32 MB).
+# heap's (target <= 32 MB); how far back Step Back reaches at 1024 x 1024 and
+# 4096 x 4096, in a soup and in a sparse world, once history is full.
 #
 # Usage: bench/history-figures.sh BUILD_DIR
 set -euo pipefail
@@ -47,3 +48,22 @@ awk -v h="$history_mb" -v m="$heap_mb" -v s="$reach" -v d="$depth" 'BEGIN {
     h, m, (h <= 32 && m <= 32) ? "met" : "MISSED"
   printf "  still reachable then: %d generations back (target >= 1000: %s), %d edits to undo\n", s, (s >= 1000) ? "met" : "MISSED", d
 }'
+
+echo "== step back's reach in large worlds, history full (BM_StepBackReach, once each)"
+"$history_bench" --benchmark_filter=BM_StepBackReach \
+  --benchmark_out="$work/reach.csv" --benchmark_out_format=csv > /dev/null 2>&1
+for side in 1024 4096; do
+  for sparse in 0 1; do
+    name="BM_StepBackReach/side:$side/sparse:$sparse"
+    kind=$([ "$sparse" = 1 ] && echo "sparse (256 x 256 soup)" || echo "50 % soup")
+    awk -v s="$side" -v k="$kind" -v cap=4096 \
+      -v reach="$(field "$work/reach.csv" "$name" step_back_generations)" \
+      -v run="$(field "$work/reach.csv" "$name" generations_run)" \
+      -v mb="$(field "$work/reach.csv" "$name" history_mb)" \
+      -v kept="$(field "$work/reach.csv" "$name" kept_world_mb)" \
+      -v share="$(field "$work/reach.csv" "$name" recording_share)" 'BEGIN {
+      how = (reach < run) ? "held to the budget" : (reach >= cap ? "the longest reach of any run" : "at least: the run was stopped after 30 s")
+      printf "  %d x %d %-24s step back reaches %5d generations (%s); history %.1f MB, a kept world up to %.2f MB; recording = %.1f %% of the passes\n",
+        s, s, k, reach, how, mb, kept, 100 * share }'
+  done
+done

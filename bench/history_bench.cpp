@@ -6,6 +6,8 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 
 #include "control/GenerationStep.h"
@@ -114,6 +116,67 @@ void BM_HistoryMemoryLongSession(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_HistoryMemoryLongSession)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// How far back Step Back reaches in a large world once history is full: a
+// run of a side x side world (a 50 % soup, or a sparse one: a 256 x 256 soup
+// in its middle) recorded until the budget has made it give up kept worlds,
+// or until it reaches as far as any run does, or after `seconds`. Also what
+// recording cost against the passes, and how large a kept world was.
+void BM_StepBackReach(benchmark::State& state) {
+  const int side = static_cast<int>(state.range(0));
+  const bool sparse = state.range(1) != 0;
+  constexpr double kSeconds = 30;
+  for (auto _ : state) {
+    auto world = std::make_unique<life::World>();
+    world->SetGridSize(side, side);
+    world->TailLength = kTail;
+    world->PreviousTailLength = kTail;
+    life::RandomSource random;
+    random.Seed(4);
+    if (sparse) {
+      const int from = side / 2 - 128;
+      for (int x = from; x < from + 256; ++x) {
+        for (int y = from; y < from + 256; ++y) {
+          if (random.RandomBelow(2) != 0) world->CurrentWorld[x][y] = world->AliveValue();
+        }
+      }
+      life::StartFadesFromCurrentWorld(*world);
+    } else {
+      life::ResetWorld(*world, life::ResetKind::Random, random);
+    }
+    life::History history;
+    history.RecordEdit(*world);
+    history.EndRun();
+    using Clock = std::chrono::steady_clock;
+    Clock::duration recording{}, passes{};
+    const Clock::time_point start = Clock::now();
+    int generations = 0;
+    std::size_t largestKept = 0;
+    for (;; ++generations) {
+      if (history.StepBackDepth() < generations) break;  // the least it reaches from now on
+      if (history.StepBackDepth() >= life::kStepBackGenerationsReach) break;
+      if (Clock::now() - start > std::chrono::duration<double>(kSeconds)) break;
+      const Clock::time_point before = Clock::now();
+      const std::size_t bytesBefore = history.Bytes();
+      history.BeforeGeneration(*world);
+      if (history.Bytes() > bytesBefore) largestKept = std::max(largestKept, history.Bytes() - bytesBefore);
+      const Clock::time_point between = Clock::now();
+      life::RunGeneration(*world);
+      recording += between - before;
+      passes += Clock::now() - between;
+    }
+    state.counters["generations_run"] = generations;
+    state.counters["step_back_generations"] = history.StepBackDepth();
+    state.counters["history_mb"] = static_cast<double>(history.Bytes()) / (1 << 20);
+    state.counters["kept_world_mb"] = static_cast<double>(largestKept) / (1 << 20);
+    state.counters["recording_share"] = std::chrono::duration<double>(recording) / std::chrono::duration<double>(passes);
+  }
+}
+BENCHMARK(BM_StepBackReach)
+    ->ArgsProduct({{1024, 4096}, {0, 1}})
+    ->ArgNames({"side", "sparse"})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
 

@@ -6,18 +6,23 @@
 
 namespace life {
 
+int GenerationsPerKeyframe(const World& world) {
+  return CompressesLayers(world) ? kGenerationsPerCompressedKeyframe : kGenerationsPerKeyframe;
+}
+
 bool RunRecord::BeforeGeneration(const World& world) {
   // A run reaching iteration 0 again (the counter wrapped) captures a new
   // initial world; it starts a record of its own.
   if (!Empty() && world.Iterations == 0) *this = RunRecord{};
   if (Empty()) {
     generations_ = 0;
+    perKeyframe_ = GenerationsPerKeyframe(world);
     beginningAtStart_ = PackedLayer::Pack(world, world.BeginningWorld);
     if (world.Iterations == 0) beginningAfterCapture_ = PackedLayer::Pack(world, world.CurrentWorld);
     Recount();
   }
   bool kept = false;
-  if (generations_ % kGenerationsPerKeyframe == 0 && (Empty() || keyframes_.back().offset < generations_)) {
+  if (generations_ % perKeyframe_ == 0 && (Empty() || keyframes_.back().offset < generations_)) {
     keyframes_.push_back({generations_, TakeSnapshot(world, WithBeginning::No)});
     bytes_ += KeyframeBytes(keyframes_.back());
     kept = true;
@@ -63,13 +68,14 @@ void RunRecord::Recount() {
   if (beginningAfterCapture_) bytes_ += beginningAfterCapture_->Bytes();
 }
 
-bool History::Records(const World& world) const {
-  return 2 * static_cast<std::size_t>(world.Columns) * static_cast<std::size_t>(world.Rows) <= capacity_;
+bool History::Records(const World& world) {
+  return static_cast<std::size_t>(world.Columns) * static_cast<std::size_t>(world.Rows) <= kLargestRecordedCells;
 }
 
 void History::RecordEdit(const World& world) {
   for (const Entry& entry : redo_) entryBytes_ -= entry.Bytes();
   redo_.clear();
+  runTooLarge_ = false;
   if (!Records(world)) {
     // Undo goes back to the latest world that was kept.
     run_ = RunRecord{};
@@ -79,13 +85,18 @@ void History::RecordEdit(const World& world) {
   KeepWithinCapacity();
 }
 
-void History::EndRun() { run_ = RunRecord{}; }
+void History::EndRun() {
+  run_ = RunRecord{};
+  runTooLarge_ = false;
+}
 
 void History::BeforeGeneration(const World& world) {
-  if (!Records(world)) return;
+  if (!Records(world) || runTooLarge_) return;
   if (!run_.BeforeGeneration(world)) return;
   while (run_.CanDropOldestKeeping(kStepBackGenerationsReach)) run_.DropOldest();
   KeepWithinCapacity();
+  // Not kept again every generation only to be given up again.
+  runTooLarge_ = run_.Empty();
 }
 
 void History::Undo(World& world) {
@@ -108,6 +119,7 @@ void History::Redo(World& world) {
 void History::StepBack(World& world, int generations) { run_.StepBack(world, generations); }
 
 void History::Clear() {
+  runTooLarge_ = false;
   undo_.clear();
   redo_.clear();
   run_ = RunRecord{};
@@ -126,6 +138,7 @@ void History::Restore(std::deque<Entry>& from, World& world) {
   entryBytes_ -= entry.Bytes();
   RestoreSnapshot(entry.state, world);
   run_ = std::move(entry.run);
+  runTooLarge_ = false;
 }
 
 // Oldest first: the runs behind older edits, then the current run's older

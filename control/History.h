@@ -17,6 +17,13 @@ inline constexpr std::size_t kHistoryCapacityBytes = std::size_t{32} << 20;
 inline constexpr std::size_t kHistoryBudgetBytes = kHistoryCapacityBytes - (std::size_t{1} << 20);
 // Generations between two kept worlds of a run; those between are replayed.
 inline constexpr int kGenerationsPerKeyframe = 32;
+// The same for a world whose layers are compressed: compressing costs several
+// generations' passes, and a few such worlds fill the budget, so they are
+// kept less often (a step back replays at most this many generations less one).
+inline constexpr int kGenerationsPerCompressedKeyframe = 128;
+// Larger worlds are not recorded: a soup's snapshot would not fit the budget,
+// and making it would take longer than a second.
+inline constexpr std::size_t kLargestRecordedCells = std::size_t{8192} * 8192;
 // Older edits give way before the run in progress keeps fewer generations.
 inline constexpr int kStepBackGenerationsKept = 1024;
 // The run in progress reaches no further back than this: enough to step
@@ -24,8 +31,10 @@ inline constexpr int kStepBackGenerationsKept = 1024;
 // whole budget (and the window's memory) with worlds nobody steps back to.
 inline constexpr int kStepBackGenerationsReach = 4096;
 
+int GenerationsPerKeyframe(const World& world);
+
 // The generations run from one world, without any other change between them:
-// every kGenerationsPerKeyframe-th world is kept, and the generations since
+// every GenerationsPerKeyframe-th world is kept, and the generations since
 // the nearest kept one are computed again when stepping back.
 class RunRecord {
  public:
@@ -61,6 +70,7 @@ class RunRecord {
   std::optional<PackedLayer> beginningAtStart_;
   std::optional<PackedLayer> beginningAfterCapture_;
   int generations_ = 0;
+  int perKeyframe_ = kGenerationsPerKeyframe;
   std::size_t bytes_ = 0;
 };
 
@@ -69,8 +79,9 @@ class History {
   explicit History(std::size_t capacityBytes = kHistoryBudgetBytes) : capacity_(capacityBytes) {}
 
   // The user is about to edit `world`: keeps it as it stands for Undo, with
-  // the run that led to it, and clears Redo. A world too large for the
-  // budget is not kept: Undo then goes back to the latest one that was.
+  // the run that led to it, and clears Redo. A world too large to record, or
+  // whose snapshot alone exceeds the budget, is not kept: Undo then goes back
+  // to the latest one that was.
   void RecordEdit(const World& world);
   // The world changed other than by a generation, without an edit of its own
   // (part of a larger edit, or a program's action): the run recorded so far
@@ -101,9 +112,8 @@ class History {
     std::size_t Bytes() const { return state.Bytes() + run.Bytes(); }
   };
 
-  // Whether the world's current and initial layers, a byte a cell, fit
-  // in the budget at all: a larger world is not recorded.
-  bool Records(const World& world) const;
+  // Whether the world is small enough to be recorded at all.
+  static bool Records(const World& world);
   void Push(std::deque<Entry>& stack, const World& world);
   void Restore(std::deque<Entry>& from, World& world);
   void KeepWithinCapacity();
@@ -112,6 +122,9 @@ class History {
   std::deque<Entry> undo_;  // newest last
   std::deque<Entry> redo_;  // next to redo last
   RunRecord run_;
+  // The run's first kept world alone exceeded the budget: the run is not
+  // recorded until the world changes otherwise.
+  bool runTooLarge_ = false;
   std::size_t capacity_;
   std::size_t entryBytes_ = 0;
 };

@@ -1,33 +1,16 @@
 #pragma once
-// A copy of the world kept for going back: only the active region, a layer in
-// one byte per cell when every value fits 0..255 (the usual case), four
-// otherwise.
+// A copy of the world kept for going back: its layers packed
+// (control/PackedLayer), its size, counters and rule.
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
+#include "control/PackedLayer.h"
 #include "engine/World.h"
 
 namespace life {
-
-class PackedLayer {
- public:
-  // The active region of `layer`, column by column.
-  static PackedLayer Pack(const World& world, const Layer& layer);
-  // Writes the stored cells back into the active region of `layer`; `world`
-  // must have the active size the layer was packed with.
-  void Unpack(const World& world, Layer& layer) const;
-  bool Wide() const { return !wide_.empty(); }
-  std::size_t Bytes() const;
-
-  friend bool operator==(const PackedLayer&, const PackedLayer&) = default;
-
- private:
-  std::vector<std::uint8_t> bytes_;
-  std::vector<std::int32_t> wide_;
-};
 
 // Whether two layers hold the same values over the active region.
 bool SameActiveRegion(const World& world, const Layer& a, const Layer& b);

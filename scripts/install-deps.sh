@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, only those missing.
-# With the argument "bench" it adds what the benchmarks need (an X server).
+# With the argument "bench" it adds what the benchmarks need: an X server, and
+# golly, whose command-line runner bgolly the large worlds' speed is set against.
 set -euo pipefail
 
 packages=(
   g++ make cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev fonts-dejavu-core libgif-dev
+  qt6-base-dev libgl-dev fonts-dejavu-core libgif-dev libzstd-dev
   libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils
   dpkg-dev lintian   # the package test builds the .deb and checks it
   clang libclang-rt-14-dev
 )
-[ "${1:-}" = "bench" ] && packages+=(xvfb xauth)
+[ "${1:-}" = "bench" ] && packages+=(xvfb xauth golly)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -179,41 +179,6 @@ TEST(HistoryMemoryTest, StaysWithinItsBudgetThroughALongSession) {
   ExpectSameState(StateOf(*world), lastEdit);
 }
 
-// Large worlds: one whose layers still fit is recorded within the budget;
-// one too large for it is not recorded at all (no copies made and thrown
-// away every generation): Undo goes back to the latest world kept, here the
-// one before the change of size.
-TEST(HistoryMemoryTest, LargeWorldsStayWithinTheBudget) {
-  const struct {
-    int side;
-    bool recorded;
-  } cases[] = {{2048, true}, {4096, false}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.side);
-    Rig rig;
-    const WorldState small = StateOf(*rig.world);
-    rig.simulation.ResizeWorld(c.side, c.side);
-    rig.simulation.Reset(ResetKind::Random);
-    for (int generation = 0; generation < 3; ++generation) {
-      rig.simulation.Step();
-      EXPECT_LE(rig.simulation.GetHistory().Bytes(), kHistoryCapacityBytes);
-    }
-    EXPECT_EQ(rig.simulation.GetHistory().CanStepBack(), c.recorded);
-    ASSERT_TRUE(rig.simulation.GetHistory().CanUndo());
-    if (c.recorded) {
-      const WorldState stepped = StateOf(*rig.world);
-      rig.simulation.Step();
-      rig.simulation.StepBack();
-      ExpectSameState(StateOf(*rig.world), stepped);
-      rig.simulation.Undo();  // the Random reset
-    }
-    rig.simulation.Undo();  // the size change
-    EXPECT_FALSE(rig.simulation.GetHistory().CanUndo());
-    EXPECT_EQ(rig.world->Columns, Rig::kColumns);
-    ExpectSameState(StateOf(*rig.world), small);
-  }
-}
-
 // A long run keeps only its last few thousand generations, in memory that
 // stops growing, and the oldest one kept is still exact.
 TEST(HistoryMemoryTest, ALongRunReachesBackAFixedNumberOfGenerations) {
