@@ -26,6 +26,8 @@ void ReferenceComputeNextGeneration(life::World& world) {
   const life::Rule& rule = world.ConwayRules.rule;
   const bool conway = rule == life::kConwayRule;
   int population = 0;
+  int births = 0;
+  int deaths = 0;
   for (int x = 0; x < world.Columns; ++x) {
     for (int y = 0; y < world.Rows; ++y) {
       const std::int32_t c = world.CurrentWorld[x][y];
@@ -40,9 +42,13 @@ void ReferenceComputeNextGeneration(life::World& world) {
 
       world.NextWorld[x][y] = n;
       if (n == alive) ++population;
+      if (c != alive && n == alive) ++births;
+      if (c == alive && n != alive) ++deaths;
     }
   }
   world.Population = population;
+  world.Births = births;
+  world.Deaths = deaths;
 }
 
 void ReferenceAdvanceGeneration(life::World& world) {

@@ -7,7 +7,8 @@
 #include "engine/World.h"
 
 // Fills NextWorld from CurrentWorld and NextWorld's own previous values and
-// leaves Population equal to the live cells of the new generation.
+// leaves Population equal to the live cells of the new generation, Births
+// and Deaths to the cells that came alive and the live cells that did not stay.
 void ReferenceComputeNextGeneration(life::World& world);
 
 // The same, then CurrentWorld set to NextWorld: both layers hold the new

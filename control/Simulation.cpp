@@ -189,6 +189,7 @@ void Simulation::RunUnseen(int generations) {
     history_.BeforeGeneration(world_);
     tailEditOpen_ = false;
     RunGeneration(world_);
+    RecordGeneration();
     if (generationListener_) generationListener_();
   }
 }
@@ -210,6 +211,7 @@ void Simulation::StepOnce() {
   history_.BeforeGeneration(world_);
   tailEditOpen_ = false;
   RunGeneration(world_);
+  RecordGeneration();
   view_.DrawChanges();
   ShowCounters();
   ShowHistoryAvailable();
@@ -230,7 +232,14 @@ void Simulation::RunLoop() {
   if (!closed_) view_.PresentNow();
 }
 
+void Simulation::RecordGeneration() {
+  record_.Add({world_.Iterations, world_.Population, world_.Births, world_.Deaths});
+}
+
+// Every change of the counter passes here: what was recorded beyond the
+// generation the world went back to is no longer its past.
 void Simulation::ShowCounters() {
+  record_.DropAfter(world_.Iterations);
   view_.ShowIterations(world_.Iterations);
   view_.ShowPopulation(world_.Population);
 }

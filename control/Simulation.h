@@ -12,6 +12,7 @@
 
 #include "control/DotStroke.h"
 #include "control/History.h"
+#include "control/PopulationRecord.h"
 #include "control/SimulationView.h"
 #include "control/Sleeper.h"
 #include "engine/RandomSource.h"
@@ -85,6 +86,9 @@ class Simulation {
   // Start-up: what came before the first world is not worth going back to.
   void ForgetHistory();
   const History& GetHistory() const { return history_; }
+  // Population, births and deaths of the latest generations, up to the
+  // generation the world now stands at.
+  const PopulationRecord& Record() const { return record_; }
 
   // Called after every generation, before the pause.
   void SetGenerationListener(std::function<void()> listener) { generationListener_ = std::move(listener); }
@@ -115,6 +119,7 @@ class Simulation {
 
  private:
   void ShowCounters();
+  void RecordGeneration();
   void ShowPlacement();
   void ShowRestoredWorld();
   void ShowHistoryAvailable();
@@ -132,6 +137,7 @@ class Simulation {
   ThreadSleeper threadSleeper_;
   Sleeper* sleeper_ = &threadSleeper_;
   History history_;
+  PopulationRecord record_;
   std::function<void()> generationListener_;
   int editGroupDepth_ = 0;
   // Consecutive tail changes (each step of a slider drag) are one edit.

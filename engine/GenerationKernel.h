@@ -339,6 +339,28 @@ int CountLive(const Layer& layer, int columns, int rows, std::int32_t alive) {
   return count;
 }
 
+// Births and deaths, value by value, against the bits of the cells that
+// were live (oldBits(x) gives column x's words): for a world file's odd
+// values, where the bits of the pass do not tell.
+template <typename OldBits>
+void CountChanges(World& world, const OldBits& oldBits) {
+  const std::int32_t alive = world.TailLength + 1;
+  int births = 0;
+  int deaths = 0;
+  for (int x = 0; x < world.Columns; ++x) {
+    const std::int32_t* cells = world.NextWorld[x].data();
+    const std::uint64_t* words = oldBits(x);
+    for (int y = 0; y < world.Rows; ++y) {
+      const bool was = ((words[y >> 6] >> (y & 63)) & 1u) != 0;
+      const bool is = cells[y] == alive;
+      births += !was && is ? 1 : 0;
+      deaths += was && !is ? 1 : 0;
+    }
+  }
+  world.Births = births;
+  world.Deaths = deaths;
+}
+
 // Bits per column for one generation: live cells, then the cells that
 // become or stay live.
 struct PassBits {
@@ -375,11 +397,16 @@ void Advance(World& world, const RuleCounts& rule) {
   ColumnCounts left = CountsOf(bits.live[columns - 1], rows, lastRow);
   ColumnCounts middle = first;
   BitCounter bornCount;
+  BitCounter births;
+  BitCounter deaths;
   for (int x = 0; x < columns; ++x) {
     const ColumnCounts right = x + 1 < columns ? CountsOf(bits.live[x + 1], rows, lastRow) : first;
-    const Words born = BecomeLive<kKind>(AddColumns(left, middle, right), WordsOf(bits.live[x]), rule) & inGrid;
+    const Words live = WordsOf(bits.live[x]);
+    const Words born = BecomeLive<kKind>(AddColumns(left, middle, right), live, rule) & inGrid;
     StoreWords(born, bits.born[x]);
     bornCount.Add(born);
+    births.Add(born & ~live);
+    deaths.Add(live & ~born);
     left = middle;
     middle = right;
   }
@@ -397,6 +424,12 @@ void Advance(World& world, const RuleCounts& rule) {
   // world file brings such values, and then the cells are counted.
   const bool plain = !keepAbove && !fades.Seen();
   world.Population = plain ? bornCount.Total() : CountLive(world.NextWorld, columns, rows, alive);
+  if (plain) {
+    world.Births = births.Total();
+    world.Deaths = deaths.Total();
+  } else {
+    CountChanges(world, [&bits](int x) { return bits.live[x].word; });
+  }
 }
 
 }  // namespace

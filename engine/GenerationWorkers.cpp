@@ -73,7 +73,7 @@ PassBuffers PrepareScratch(PassResources& resources, int columns, int slotWords,
     for (int band = 0; band < bands; ++band) scratch.ready[band].store(scratch.generation);
     scratch.bandCapacity = bands;
   }
-  scratch.bandResults.assign(static_cast<std::size_t>(bands) * 2, 0);
+  scratch.bandResults.assign(static_cast<std::size_t>(bands) * kBandResults, 0);
   if (bands > 1 && (!scratch.workers || scratch.workers->Helpers() < bands - 1)) {
     scratch.workers.reset();
     scratch.workers = std::make_unique<GenerationWorkers>(bands - 1);

@@ -38,10 +38,13 @@ class GenerationWorkers {
   void* context_ = nullptr;
 };
 
+// What each band of a pass reports: live cells, births, deaths, and flags.
+inline constexpr int kBandResults = 4;
+
 struct PassScratch {
   std::vector<std::uint64_t> bits;         // each column's live cells, one word slot per column
   std::vector<std::uint8_t> keepAbove;     // per column: a value above AliveValue was seen
-  std::vector<std::uint64_t> bandResults;  // per band: live cells, and flags
+  std::vector<std::uint64_t> bandResults;  // kBandResults per band
   std::unique_ptr<std::atomic<unsigned>[]> ready;  // per band: the generation whose borders are ready
   int columns = 0;    // the shape `bits` was cleared for
   int slotWords = 0;
@@ -77,7 +80,7 @@ struct PassBuffers {
   PassScratch* scratch;
   std::uint64_t* bits;
   std::uint8_t* keepAbove;
-  std::uint64_t* bandResults;  // two per band
+  std::uint64_t* bandResults;  // kBandResults per band
 };
 
 // Sizes the scratch for `columns` columns of `slotWords` words and `bands`

@@ -83,6 +83,10 @@ struct World {
   RuleSwitch ConwayRules;  // the rule in force: ConwayRules.rule
   int Iterations = 0;
   int Population = 0;  // live cells of the world as it now stands
+  // Of the latest generation: cells that came alive, and live cells that
+  // did not stay so. Set by the pass, exact whatever values a file brought.
+  int Births = 0;
+  int Deaths = 0;
   // Threads a pass over a large world uses; 0 for as many as the processor has.
   int PassThreads = 0;
   PassResources Pass;  // the pass's own, kept between generations

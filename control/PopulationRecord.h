@@ -1,0 +1,47 @@
+#pragma once
+// The population, births and deaths of the latest generations run, for the
+// population graph: one small entry per generation in a ring of fixed
+// size, so recording costs a few stores whatever the world's size.
+
+#include <cstddef>
+#include <vector>
+
+namespace life {
+
+struct GenerationCounts {
+  int generation = 0;  // the generation counter after it, wrapping like it
+  int population = 0;
+  int births = 0;
+  int deaths = 0;
+  bool operator==(const GenerationCounts&) const = default;
+};
+
+class PopulationRecord {
+ public:
+  static constexpr int kDefaultCapacity = 4096;
+
+  explicit PopulationRecord(int capacity = kDefaultCapacity);
+
+  // A generation just run. Entries from a later generation than this one
+  // (after Step Back, Undo or a reset) are dropped first.
+  void Add(const GenerationCounts& counts);
+  // Drops the entries after `generation`: the world went back to it.
+  void DropAfter(int generation);
+  void Clear() { size_ = 0; }
+
+  int Size() const { return size_; }
+  int Capacity() const { return static_cast<int>(ring_.size()); }
+  bool Empty() const { return size_ == 0; }
+  // 0 is the oldest kept, Size() - 1 the newest.
+  const GenerationCounts& At(int index) const { return ring_[Slot(index)]; }
+  const GenerationCounts& Newest() const { return At(size_ - 1); }
+
+ private:
+  std::size_t Slot(int index) const { return (static_cast<std::size_t>(first_) + index) % ring_.size(); }
+
+  std::vector<GenerationCounts> ring_;
+  int first_ = 0;
+  int size_ = 0;
+};
+
+}  // namespace life
