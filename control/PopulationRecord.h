@@ -11,8 +11,10 @@ namespace life {
 struct GenerationCounts {
   int generation = 0;  // the generation counter after it, wrapping like it
   int population = 0;
+  // kNotCounted for generations run while nobody asked for them.
   int births = 0;
   int deaths = 0;
+  static constexpr int kNotCounted = -1;
   bool operator==(const GenerationCounts&) const = default;
 };
 

@@ -233,7 +233,11 @@ void Simulation::RunLoop() {
 }
 
 void Simulation::RecordGeneration() {
-  record_.Add({world_.Iterations, world_.Population, world_.Births, world_.Deaths});
+  if (world_.CountChanges) {
+    record_.Add({world_.Iterations, world_.Population, world_.Births, world_.Deaths});
+  } else {
+    record_.Add({world_.Iterations, world_.Population, GenerationCounts::kNotCounted, GenerationCounts::kNotCounted});
+  }
 }
 
 // Every change of the counter passes here: what was recorded beyond the

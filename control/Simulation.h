@@ -89,6 +89,9 @@ class Simulation {
   // Population, births and deaths of the latest generations, up to the
   // generation the world now stands at.
   const PopulationRecord& Record() const { return record_; }
+  // Births and deaths cost the pass a little: they are counted (and
+  // recorded) only while something shows them.
+  void CountBirthsAndDeaths(bool count) { world_.CountChanges = count; }
 
   // Called after every generation, before the pause.
   void SetGenerationListener(std::function<void()> listener) { generationListener_ = std::move(listener); }

@@ -399,14 +399,17 @@ void Advance(World& world, const RuleCounts& rule) {
   BitCounter bornCount;
   BitCounter births;
   BitCounter deaths;
+  const bool countChanges = world.CountChanges;
   for (int x = 0; x < columns; ++x) {
     const ColumnCounts right = x + 1 < columns ? CountsOf(bits.live[x + 1], rows, lastRow) : first;
     const Words live = WordsOf(bits.live[x]);
     const Words born = BecomeLive<kKind>(AddColumns(left, middle, right), live, rule) & inGrid;
     StoreWords(born, bits.born[x]);
     bornCount.Add(born);
-    births.Add(born & ~live);
-    deaths.Add(live & ~born);
+    if (countChanges) {
+      births.Add(born & ~live);
+      deaths.Add(live & ~born);
+    }
     left = middle;
     middle = right;
   }
@@ -424,6 +427,7 @@ void Advance(World& world, const RuleCounts& rule) {
   // world file brings such values, and then the cells are counted.
   const bool plain = !keepAbove && !fades.Seen();
   world.Population = plain ? bornCount.Total() : CountLive(world.NextWorld, columns, rows, alive);
+  if (!countChanges) return;
   if (plain) {
     world.Births = births.Total();
     world.Deaths = deaths.Total();

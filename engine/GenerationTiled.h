@@ -176,8 +176,10 @@ inline void TiledColumn(const TiledPass& pass, int x, BandCounts& counts, AboveW
                                    live, pass.rule);
     if (chunk == shape.chunks - 1) born &= WordsOf(inLastChunk);
     counts.live.Add<kWords>(born);
-    counts.births.Add<kWords>(born & ~live);
-    counts.deaths.Add<kWords>(live & ~born);
+    if (world.CountChanges) {
+      counts.births.Add<kWords>(born & ~live);
+      counts.deaths.Add<kWords>(live & ~born);
+    }
     ChunkBits bornBits{};
     std::memcpy(bornBits.word, &born, sizeof born);
     const int first = chunk * kChunkRows;
@@ -231,12 +233,13 @@ void AdvanceTiled(World& world, const RuleCounts& rule) {
     plain = plain && results[kBandResults - 1] == 0;
   }
   // As in Advance: only a world file's odd values make the cells worth counting.
+  world.Population =
+      plain ? static_cast<int>(sums[0]) : CountLive(world.NextWorld, world.Columns, world.Rows, world.TailLength + 1);
+  if (!world.CountChanges) return;
   if (plain) {
-    world.Population = static_cast<int>(sums[0]);
     world.Births = static_cast<int>(sums[1]);
     world.Deaths = static_cast<int>(sums[2]);
   } else {
-    world.Population = CountLive(world.NextWorld, world.Columns, world.Rows, world.TailLength + 1);
     CountChanges(world, [&pass](int x) { return SlotOf(pass, x); });
   }
 }

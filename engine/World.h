@@ -83,8 +83,10 @@ struct World {
   RuleSwitch ConwayRules;  // the rule in force: ConwayRules.rule
   int Iterations = 0;
   int Population = 0;  // live cells of the world as it now stands
-  // Of the latest generation: cells that came alive, and live cells that
-  // did not stay so. Set by the pass, exact whatever values a file brought.
+  // Of the latest generation, counted only when CountChanges is set (it
+  // costs the pass a few per cent): cells that came alive, and live cells
+  // that did not stay so; exact whatever values a file brought.
+  bool CountChanges = false;
   int Births = 0;
   int Deaths = 0;
   // Threads a pass over a large world uses; 0 for as many as the processor has.

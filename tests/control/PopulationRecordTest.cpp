@@ -61,6 +61,7 @@ TEST(PopulationRecordTest, HoldsThePopulationBirthsAndDeathsOfEveryStep) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Rig rig;
+    rig.simulation.CountBirthsAndDeaths(true);
     rig.simulation.PlacePattern(20, 15, c.rows);
     std::vector<GenerationCounts> expected;
     for (int i = 0; i < c.generations; ++i) {
@@ -77,6 +78,7 @@ TEST(PopulationRecordTest, AJumpAndARunRecordEachGenerationAsSteppingDoes) {
   Rig stepped(7);
   Rig jumped(7);
   for (Rig* rig : {&stepped, &jumped}) {
+    rig->simulation.CountBirthsAndDeaths(true);
     ResetWorld(*rig->world, ResetKind::Random, rig->random);
     rig->simulation.WorldEdited();
   }
@@ -104,6 +106,19 @@ TEST(PopulationRecordTest, GoingBackDropsTheGenerationsAfterIt) {
 
   rig.simulation.Reset(ResetKind::Dead);
   EXPECT_TRUE(rig.simulation.Record().Empty());
+}
+
+TEST(PopulationRecordTest, BirthsAndDeathsAreCountedOnlyWhenAskedFor) {
+  Rig rig;
+  rig.simulation.PlacePattern(20, 15, std::vector<std::string_view>{"OOO"});
+  rig.simulation.Step();
+  rig.simulation.CountBirthsAndDeaths(true);
+  rig.simulation.Step();
+  rig.simulation.CountBirthsAndDeaths(false);
+  rig.simulation.Step();
+  constexpr int kNone = GenerationCounts::kNotCounted;
+  EXPECT_EQ(Entries(rig.simulation.Record()),
+            (std::vector<GenerationCounts>{{1, 3, kNone, kNone}, {2, 3, 2, 2}, {3, 3, kNone, kNone}}));
 }
 
 TEST(PopulationRecordTest, TheRingKeepsTheNewestGenerationsInOrder) {

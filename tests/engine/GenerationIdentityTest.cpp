@@ -1,7 +1,7 @@
 // Every build of the fast generation pass this processor can run, against
 // the rule written out plainly: both must leave the same NextWorld,
-// CurrentWorld (each holding the new generation), Population, Births and
-// Deaths after every generation, on random worlds of many sizes, under
+// CurrentWorld (each holding the new generation), Population, and Births
+// and Deaths when counted, after every generation, on random worlds of many sizes, under
 // Conway's rule, HighLife and random rules (B0 and S8 among them), several
 // tail lengths, on worlds of ordinary values and on worlds with the odd
 // values a world file can bring, and after edits that leave NextWorld apart
@@ -163,6 +163,8 @@ void ExpectSameAsReference(const GenerationKernel& kernel, GridSize size, Rule r
       reference->CurrentWorld = fast->CurrentWorld;
       reference->NextWorld = fast->NextWorld;
     }
+    // Births and deaths are counted only when asked for.
+    fast->CountChanges = generation % 3 != 0;
     kernel.advance(*fast);
     ReferenceAdvanceGeneration(*reference);
 
@@ -171,8 +173,10 @@ void ExpectSameAsReference(const GenerationKernel& kernel, GridSize size, Rule r
     ASSERT_EQ(FirstDifference(reference->CurrentWorld, fast->CurrentWorld, size.columns, size.rows), "")
         << "CurrentWorld after generation " << generation;
     ASSERT_EQ(fast->Population, reference->Population) << "generation " << generation;
-    ASSERT_EQ(fast->Births, reference->Births) << "births in generation " << generation;
-    ASSERT_EQ(fast->Deaths, reference->Deaths) << "deaths in generation " << generation;
+    if (fast->CountChanges) {
+      ASSERT_EQ(fast->Births, reference->Births) << "births in generation " << generation;
+      ASSERT_EQ(fast->Deaths, reference->Deaths) << "deaths in generation " << generation;
+    }
   }
   // The layers keep the grid's size.
   EXPECT_EQ(fast->CurrentWorld.Columns(), size.columns);
