@@ -37,7 +37,9 @@ bench: release
 	@bash scripts/install-deps.sh bench
 	bash bench/build-before.sh build/bench-before
 	bash bench/build-before.sh build/bench-before-view ee870cf
+	bash bench/build-before.sh build/bench-before-size 520a75e
 	VIEWER_BENCH_BEFORE_VIEW=build/bench-before-view/bench/viewer_bench \
+	PASS_BEFORE_SIZE=build/bench-before-size/bench/generation_bench \
 	  bash bench/run-benchmarks.sh $(RELEASE_DIR) build/bench-before
 
 viewer:

@@ -3,7 +3,8 @@
 # one-paint-path and fast-pass work (commit 058207e), or before another
 # commit given, with today's viewer_bench.cpp, so that run-benchmarks.sh
 # compares both in one run on this machine instead of against figures taken
-# on another one. (ee870cf: the code before the zoom and pan work.)
+# on another one. (ee870cf: the code before the zoom and pan work; 520a75e:
+# the code before the world's size was chosen at run time.)
 # Does nothing when they are already built; prints why and succeeds when the
 # commit is not in this clone.
 #

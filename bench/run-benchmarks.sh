@@ -16,6 +16,9 @@
 #     otherwise on Qt's offscreen platform with a 1920 x 1080 screen.
 #   - opening a pipe, /dev/zero and a 6 GB sparse file against opening the
 #     largest world file: the time to the answer and the memory held.
+#   - large worlds (bench/large-world-figures.sh): the window on a soup at
+#     1024 x 1024 and 4096 x 4096 against bgolly on the same soup and torus,
+#     and the peak memory at 4096 x 4096 against its target,
 #   - history (bench/history-figures.sh): recording it per generation against
 #     the generation pass, and its memory after a long session.
 # Figures are medians of repeated runs; other work on the machine shows in them.
@@ -23,7 +26,10 @@
 # With BEFORE_DIR (made by bench/build-before.sh), the window's figures and
 # the pass are also measured for the code before that work, in this same run;
 # with VIEWER_BENCH_BEFORE_VIEW (a viewer_bench made by bench/build-before.sh
-# DIR ee870cf), the run loop against the code before the zoom and pan work.
+# DIR ee870cf), the run loop against the code before the zoom and pan work;
+# with PASS_BEFORE_SIZE (a generation_bench made by bench/build-before.sh DIR
+# 520a75e), the default world's pass against the code before the world's size
+# was chosen at run time (target: within 5 %).
 #
 # Usage: bench/run-benchmarks.sh BUILD_DIR [BEFORE_DIR] [SECONDS_PER_WORLD]
 set -euo pipefail
@@ -139,6 +145,29 @@ if [ -n "$before" ] && [ -x "$before/bench/generation_bench" ]; then
   echo
 fi
 
+if [ -n "${PASS_BEFORE_SIZE:-}" ] && [ -x "$PASS_BEFORE_SIZE" ]; then
+  echo "== the default world's pass against the code before the world's size was chosen at run time (520a75e), this run"
+  # Interleaved runs of both programs, medians: the load on the machine falls on both alike.
+  filter='^BM_FastGeneration/columns:192/rows:108/conway:1/'
+  : > "$work/pass-before"
+  : > "$work/pass-now"
+  for _ in 1 2 3 4 5; do
+    for which in before now; do
+      program=$([ "$which" = before ] && echo "$PASS_BEFORE_SIZE" || echo "$generation_bench")
+      "$program" --benchmark_filter="$filter" --benchmark_min_time=0.5 --benchmark_format=csv 2> /dev/null |
+        awk -F, '$1 ~ /BM_FastGeneration/ {
+          t = $3; unit = $5
+          if (unit == "us") t *= 1e3; else if (unit == "ms") t *= 1e6; else if (unit == "s") t *= 1e9
+          print t }' >> "$work/pass-$which"
+    done
+  done
+  middle() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+  awk -v b="$(middle < "$work/pass-before")" -v n="$(middle < "$work/pass-now")" 'BEGIN {
+    printf "  192 x 108 Conway: before %.2f us, now %.2f us a generation = %.3fx the time  (target <= 1.05x: %s)\n",
+      b / 1e3, n / 1e3, n / b, (n <= 1.05 * b) ? "met" : "MISSED" }'
+  echo
+fi
+
 echo "== viewer_bench ($seconds s per world at speed 0, tail 50)"
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
   export XDG_RUNTIME_DIR="$work/runtime"
@@ -150,6 +179,8 @@ if command -v xvfb-run > /dev/null; then
   xvfb-run -a -s "-screen 0 1920x1080x24" bash "$figures" "$build" "$seconds"
   echo "== the view: Fit World on a large soup, the run loop against the code before the view work"
   xvfb-run -a -s "-screen 0 1920x1080x24" bash "$(dirname "$0")/view-figures.sh" "$build" "$seconds"
+  echo "== large worlds: the window against bgolly on the same soup and torus"
+  xvfb-run -a -s "-screen 0 1920x1080x24" bash "$(dirname "$0")/large-world-figures.sh" "$build"
 else
   echo "  platform: offscreen, one 1920 x 1080 screen (no xvfb-run)"
   cat > "$work/screen.json" << 'EOF'
@@ -158,22 +189,34 @@ EOF
   QT_QPA_PLATFORM="offscreen:configfile=$work/screen.json" bash "$figures" "$build" "$seconds"
   echo "== the view: Fit World on a large soup, the run loop against the code before the view work"
   QT_QPA_PLATFORM="offscreen:configfile=$work/screen.json" bash "$(dirname "$0")/view-figures.sh" "$build" "$seconds"
+  echo "== large worlds: the window against bgolly on the same soup and torus"
+  QT_QPA_PLATFORM="offscreen:configfile=$work/screen.json" bash "$(dirname "$0")/large-world-figures.sh" "$build"
 fi
 echo
 
-echo "== file_open_bench (files that are not world files, against the largest world file)"
-"$build/bench/file_open_bench" --benchmark_out="$work/files.csv" --benchmark_out_format=csv 2>&1 | tee "$work/files.txt"
-# file_field NAME COLUMN: one column of one benchmark's CSV row, found by the header's name.
+echo "== file_open_bench (files that are not world files, against the largest world file; a 4096 x 4096 RLE soup)"
+QT_QPA_PLATFORM=offscreen "$build/bench/file_open_bench" --benchmark_filter=-RleSoup \
+  --benchmark_out="$work/files.csv" --benchmark_out_format=csv 2>&1 | tee "$work/files.txt"
+QT_QPA_PLATFORM=offscreen "$build/bench/file_open_bench" --benchmark_filter=RleSoup \
+  --benchmark_out="$work/soup.csv" --benchmark_out_format=csv 2>&1 | tee "$work/soup.txt"
+# file_field NAME COLUMN [CSV]: one column of one benchmark's CSV row, found by the header's name.
 file_field() {
   awk -F, -v want="\"$1\"" -v column="$2" '
     /^name,/ { for (i = 1; i <= NF; ++i) { gsub(/"/, "", $i); index_of[$i] = i }; next }
-    $1 == want { print $index_of[column]; exit }' "$work/files.csv"
+    $1 == want { print $index_of[column]; exit }' "${3:-$work/files.csv}"
 }
 world_us=$(file_field BM_OpenLargestWorld real_time)
 for kind in DevZero Pipe Sparse6GB; do
   awk -v k="$kind" -v t="$(file_field "BM_Open$kind" real_time)" -v w="$world_us" \
     -v b="$(file_field "BM_Open$kind" buffered_kb)" 'BEGIN {
     printf "  open %-10s %9.1f us = %6.3fx the largest world file, %5.0f KB held\n", k ":", t, t / w, b }'
+done
+for kind in Open Save; do
+  awk -v k="$kind" -v t="$(file_field "BM_${kind}RleSoup4096/iterations:3" real_time "$work/soup.csv")" \
+    -v p="$(file_field "BM_${kind}RleSoup4096/iterations:3" processor_ms "$work/soup.csv")" 'BEGIN {
+    line = sprintf("  %s the 4096 x 4096 50 %% RLE soup (12 MB) in the window: %.0f ms, %.0f ms of processor time (all threads)", tolower(k), t, p)
+    if (k == "Open") line = line sprintf("  (target well under 1 s, here < 0.5 s of processor time: %s)", (p < 500) ? "met" : "MISSED")
+    print line }'
 done
 
 echo

@@ -190,7 +190,38 @@ constexpr std::array<Creature, kCreatureCount> kCatalogue{{
     {"Crossed Lines", {}},
 }};
 
+// Column by column, as the layer keeps its cells: a large pattern's rows would
+// each touch every column. x, y are never negative here.
+bool StampByColumns(World& world, Layer& layer, int x, int y, std::span<const std::string_view> rows) {
+  std::size_t width = 0;
+  for (const std::string_view line : rows) width = std::max(width, line.size());
+  // Wrapping both ways, a cell is written more than once, and the order by
+  // rows decides which write stays.
+  if (width > static_cast<std::size_t>(world.Columns) && rows.size() > static_cast<std::size_t>(world.Rows)) {
+    return false;
+  }
+  const std::int32_t alive = world.AliveValue();
+  // A band of rows at a time, so the part of each row read stays in cache.
+  constexpr std::size_t kBand = 256;
+  for (std::size_t top = 0; top < rows.size(); top += kBand) {
+    const std::span<const std::string_view> band = rows.subspan(top, std::min(kBand, rows.size() - top));
+    const int bandRow = static_cast<int>((static_cast<std::size_t>(y) + top) % static_cast<std::size_t>(world.Rows));
+    int column = x % world.Columns;
+    for (std::size_t j = 0; j < width; ++j) {
+      auto cells = layer[column];
+      int row = bandRow;
+      for (const std::string_view line : band) {
+        if (j < line.size()) cells[row] = line[j] == 'O' ? alive : 0;
+        if (++row == world.Rows) row = 0;
+      }
+      if (++column == world.Columns) column = 0;
+    }
+  }
+  return true;
+}
+
 void StampPattern(World& world, Layer& layer, int x, int y, std::span<const std::string_view> rows) {
+  if (StampByColumns(world, layer, x, y, rows)) return;
   const std::int32_t alive = world.AliveValue();
   for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
     // Full modulo rather than the one-step wrap: a pattern larger than the

@@ -1,37 +1,63 @@
 #include "files/PatternWriter.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace life {
 
 namespace {
 
 constexpr std::size_t kLongestLine = 70;
+// Text goes to the sink in pieces of about this size.
+constexpr std::size_t kPieceBytes = std::size_t{64} << 10;
+// Rows of a layer read together: the layer is stored column by column, the
+// text runs row by row.
+constexpr int kRowsPerBand = 64;
 
-// Appends tokens such as "3o" or "2$", starting a new line rather than
-// splitting a token, so no line passes kLongestLine.
+// Tokens such as "3o" or "2$", a new line started rather than a token split,
+// so no line passes kLongestLine; the text goes to the sink a piece at a time.
 class RleLines {
  public:
-  void Token(int count, char tag) {
-    const std::string token = (count > 1 ? std::to_string(count) : std::string()) + tag;
-    if (line_.size() + token.size() > kLongestLine) Flush();
-    line_ += token;
+  explicit RleLines(const TextSink& sink) : sink_(sink) {}
+
+  void Text(std::string_view text) {
+    pending_ += text;
+    if (pending_.size() >= kPieceBytes) Send();
   }
-  std::string Finish() {
-    Flush();
-    return std::move(text_);
+  void Token(int count, char tag) {
+    char token[16];
+    std::size_t size = 0;
+    if (count > 1) {
+      const std::string digits = std::to_string(count);
+      size = digits.copy(token, sizeof token - 1);
+    }
+    token[size++] = tag;
+    if (line_.size() + size > kLongestLine) FlushLine();
+    line_.append(token, size);
+  }
+  bool Stopped() const { return stopped_; }
+  bool Finish() {
+    FlushLine();
+    Send();
+    return !stopped_;
   }
 
  private:
-  void Flush() {
+  void FlushLine() {
     if (line_.empty()) return;
-    text_ += line_;
-    text_ += '\n';
+    line_ += '\n';
+    Text(line_);
     line_.clear();
   }
+  void Send() {
+    if (!stopped_ && !pending_.empty()) stopped_ = !sink_(pending_);
+    pending_.clear();
+  }
 
-  std::string text_;
+  const TextSink& sink_;
+  std::string pending_;
   std::string line_;
+  bool stopped_ = false;
 };
 
 struct Box {
@@ -41,8 +67,9 @@ struct Box {
 Box LiveBox(const Layer& layer, int columns, int rows, std::int32_t alive) {
   Box box{columns, rows, -1, -1};
   for (int x = 0; x < columns; ++x) {
+    const auto column = layer[x];
     for (int y = 0; y < rows; ++y) {
-      if (layer[x][y] != alive) continue;
+      if (column[static_cast<std::size_t>(y)] != alive) continue;
       box.left = std::min(box.left, x);
       box.right = std::max(box.right, x);
       box.top = std::min(box.top, y);
@@ -58,23 +85,25 @@ std::string OneLine(std::string_view text) {
   return line;
 }
 
-// The header and body of a width x height rectangle whose cell (i, j),
-// counted from its top-left corner, is live when live(i, j) says so.
-template <typename Live>
-std::string FormatRle(int width, int height, Live live, std::string_view name, int generation, std::string_view rule) {
-  std::string text;
-  if (!name.empty()) text += "#N " + OneLine(name) + "\n";
-  text += "#C Generation " + std::to_string(generation) + "\n";
-  text += "x = " + std::to_string(width) + ", y = " + std::to_string(height) + ", rule = " + OneLine(rule) + "\n";
+// The header and body of a width x height rectangle; row(j) gives row j,
+// counted from the top, as `width` flags, nonzero for a live cell.
+template <typename Row>
+bool WriteRle(int width, int height, Row row, std::string_view name, int generation, std::string_view rule,
+              const TextSink& sink) {
+  RleLines body(sink);
+  if (!name.empty()) body.Text("#N " + OneLine(name) + "\n");
+  body.Text("#C Generation " + std::to_string(generation) + "\n");
+  body.Text("x = " + std::to_string(width) + ", y = " + std::to_string(height) + ", rule = " + OneLine(rule) +
+            "\n");
 
-  RleLines body;
   int endsOfRow = 0;  // '$' owed before the next live cell
-  for (int j = 0; j < height; ++j) {
+  for (int j = 0; j < height && !body.Stopped(); ++j) {
+    const std::uint8_t* live = row(j);
     int i = 0;
     while (i < width) {
-      const bool alive = live(i, j);
+      const bool alive = live[i] != 0;
       int run = 1;
-      while (i + run < width && live(i + run, j) == alive) ++run;
+      while (i + run < width && (live[i + run] != 0) == alive) ++run;
       // Dead cells at the end of a row are left to the '$'.
       if (alive || i + run < width) {
         if (endsOfRow > 0) body.Token(endsOfRow, '$');
@@ -86,31 +115,84 @@ std::string FormatRle(int width, int height, Live live, std::string_view name, i
     ++endsOfRow;
   }
   body.Token(1, '!');
-  return text + body.Finish();
+  return body.Finish();
+}
+
+// Rows of the box's cells, read a band of rows at a time down each column.
+class LiveRows {
+ public:
+  LiveRows(const Layer& layer, const Box& box, std::int32_t alive)
+      : layer_(layer),
+        box_(box),
+        alive_(alive),
+        width_(static_cast<std::size_t>(std::max(0, box.right - box.left + 1))),
+        band_(width_ * kRowsPerBand) {}
+
+  const std::uint8_t* operator()(int j) {
+    const int top = j - j % kRowsPerBand;
+    if (top != bandTop_) Load(top);
+    return band_.data() + static_cast<std::size_t>(j - top) * width_;
+  }
+
+ private:
+  void Load(int top) {
+    bandTop_ = top;
+    const int rows = std::min(kRowsPerBand, box_.bottom - box_.top + 1 - top);
+    for (std::size_t i = 0; i < width_; ++i) {
+      const auto column = layer_[box_.left + static_cast<std::ptrdiff_t>(i)];
+      for (int r = 0; r < rows; ++r) {
+        band_[static_cast<std::size_t>(r) * width_ + i] = column[static_cast<std::size_t>(box_.top + top + r)] == alive_;
+      }
+    }
+  }
+
+  const Layer& layer_;
+  Box box_;
+  std::int32_t alive_;
+  std::size_t width_;
+  std::vector<std::uint8_t> band_;
+  int bandTop_ = -1;
+};
+
+TextSink AppendTo(std::string& text) {
+  return [&text](std::string_view piece) {
+    text += piece;
+    return true;
+  };
 }
 
 }  // namespace
 
-std::string FormatPatternRle(const Layer& layer, int columns, int rows, std::int32_t alive, std::string_view name,
-                             int generation, std::string_view rule) {
+bool WritePatternRle(const Layer& layer, int columns, int rows, std::int32_t alive, std::string_view name,
+                     int generation, std::string_view rule, const TextSink& sink) {
   columns = std::clamp(columns, 0, layer.Columns());
   rows = std::clamp(rows, 0, layer.Rows());
   const Box box = LiveBox(layer, columns, rows, alive);
   const int width = box.right < box.left ? 0 : box.right - box.left + 1;
   const int height = box.right < box.left ? 0 : box.bottom - box.top + 1;
-  const auto live = [&](int i, int j) { return layer[box.left + i][box.top + j] == alive; };
-  return FormatRle(width, height, live, name, generation, rule);
+  return WriteRle(width, height, LiveRows(layer, box, alive), name, generation, rule, sink);
+}
+
+std::string FormatPatternRle(const Layer& layer, int columns, int rows, std::int32_t alive, std::string_view name,
+                             int generation, std::string_view rule) {
+  std::string text;
+  WritePatternRle(layer, columns, rows, alive, name, generation, rule, AppendTo(text));
+  return text;
 }
 
 std::string FormatRowsRle(std::span<const std::string> rows, std::string_view name, int generation,
                           std::string_view rule) {
   std::size_t width = 0;
   for (const std::string& row : rows) width = std::max(width, row.size());
-  const auto live = [&](int i, int j) {
-    const std::string& row = rows[static_cast<std::size_t>(j)];
-    return static_cast<std::size_t>(i) < row.size() && row[static_cast<std::size_t>(i)] == 'O';
+  std::vector<std::uint8_t> flags(width);
+  const auto row = [&](int j) {
+    const std::string& text = rows[static_cast<std::size_t>(j)];
+    for (std::size_t i = 0; i < width; ++i) flags[i] = i < text.size() && text[i] == 'O';
+    return flags.data();
   };
-  return FormatRle(static_cast<int>(width), static_cast<int>(rows.size()), live, name, generation, rule);
+  std::string text;
+  WriteRle(static_cast<int>(width), static_cast<int>(rows.size()), row, name, generation, rule, AppendTo(text));
+  return text;
 }
 
 }  // namespace life

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <random>
 #include <string>
@@ -206,6 +207,36 @@ TEST(FormatPatternRle, WritesTheLiveCellsCroppedWithNameGenerationAndRule) {
     (*layer)[30][20] = 1;
     EXPECT_EQ(FormatPatternRle(*layer, 40, 30, 51, c.name, 7, c.rule), c.expected);
   }
+}
+
+// A large world's text reaches the sink in pieces of bounded size, never
+// whole, and the writing stops at the first piece the sink refuses.
+TEST(WritePatternRle, HandsOverBoundedPiecesAndStopsWhenRefused) {
+  const int side = 2048;
+  auto layer = std::make_unique<Layer>(side, side);
+  std::mt19937 random(5);
+  for (int x = 0; x < side; ++x) {
+    for (int y = 0; y < side; ++y) (*layer)[x][y] = (random() & 1) != 0 ? 51 : 0;
+  }
+  std::string joined;
+  std::size_t pieces = 0;
+  std::size_t largest = 0;
+  ASSERT_TRUE(WritePatternRle(*layer, side, side, 51, "soup", 0, "B3/S23", [&](std::string_view piece) {
+    ++pieces;
+    largest = std::max(largest, piece.size());
+    joined += piece;
+    return true;
+  }));
+  EXPECT_GT(pieces, 10u);
+  EXPECT_LE(largest, joined.size() / 10);
+  EXPECT_EQ(joined, FormatPatternRle(*layer, side, side, 51, "soup", 0, "B3/S23"));
+
+  std::size_t offered = 0;
+  EXPECT_FALSE(WritePatternRle(*layer, side, side, 51, "soup", 0, "B3/S23", [&](std::string_view) {
+    ++offered;
+    return offered < 3;
+  }));
+  EXPECT_EQ(offered, 3u);
 }
 
 // Writing a world and reading the text back gives its live cells, on worlds

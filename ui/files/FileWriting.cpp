@@ -62,13 +62,13 @@ class Replacement {
   Replacement(const Replacement&) = delete;
   Replacement& operator=(const Replacement&) = delete;
 
-  FileWrite Write(const QByteArray& bytes) {
+  FileWrite Write(const std::function<void(const ByteSink&)>& write) {
     if (!LookAtTarget()) return result_;
     if (CreateTemporary()) {
-      if (!WriteAll(bytes) || !Commit()) return result_;
+      if (!WriteAll(write) || !Commit()) return result_;
       temporary_.clear();
     } else {
-      if (!WorthWritingInPlace(result_.systemError) || !OpenInPlace() || !WriteAll(bytes)) return result_;
+      if (!WorthWritingInPlace(result_.systemError) || !OpenInPlace() || !WriteAll(write)) return result_;
     }
     RemoveStaleTemporaries();
     return result_;
@@ -111,17 +111,24 @@ class Replacement {
     return fd_ >= 0 || Fail(errno);
   }
 
-  bool WriteAll(const QByteArray& bytes) {
-    if (faults_.atWrite != 0) return Fail(faults_.atWrite);
-    const char* next = bytes.constData();
-    qint64 left = bytes.size();
+  bool WritePiece(std::string_view piece) {
+    const char* next = piece.data();
+    std::size_t left = piece.size();
     while (left > 0) {
-      const ssize_t wrote = ::write(fd_, next, static_cast<std::size_t>(left));
+      const ssize_t wrote = ::write(fd_, next, left);
       if (wrote < 0 && errno == EINTR) continue;
       if (wrote < 0) return Fail(errno);
       next += wrote;
-      left -= wrote;
+      left -= static_cast<std::size_t>(wrote);
     }
+    return true;
+  }
+
+  bool WriteAll(const std::function<void(const ByteSink&)>& write) {
+    if (faults_.atWrite != 0) return Fail(faults_.atWrite);
+    bool written = true;
+    write([&](std::string_view piece) { return written = written && WritePiece(piece); });
+    if (!written) return false;
     // Some file systems report a full disk only here or at close.
     if (faults_.atSync != 0) return Fail(faults_.atSync);
     if (::fsync(fd_) != 0 && errno != EINVAL) return Fail(errno);
@@ -171,7 +178,13 @@ class Replacement {
 }  // namespace
 
 FileWrite ReplaceFile(const QString& path, const QByteArray& bytes, const WriteFaults& faults) {
-  return Replacement(path, faults).Write(bytes);
+  const std::string_view contents(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  return Replacement(path, faults).Write([contents](const ByteSink& sink) { sink(contents); });
+}
+
+FileWrite ReplaceFileWith(const QString& path, const std::function<void(const ByteSink&)>& write,
+                          const WriteFaults& faults) {
+  return Replacement(path, faults).Write(write);
 }
 
 }  // namespace life

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QString>
 #include <functional>
+#include <string_view>
 
 namespace life {
 
@@ -31,5 +32,12 @@ struct WriteFaults {
 };
 
 FileWrite ReplaceFile(const QString& path, const QByteArray& bytes, const WriteFaults& faults = {});
+
+// Takes the next bytes of the contents; false once writing has failed.
+using ByteSink = std::function<bool(std::string_view)>;
+// The same, with contents that `write` hands to the sink a piece at a time
+// as it makes them, so large contents are never held whole.
+FileWrite ReplaceFileWith(const QString& path, const std::function<void(const ByteSink&)>& write,
+                          const WriteFaults& faults = {});
 
 }  // namespace life

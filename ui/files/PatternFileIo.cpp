@@ -99,8 +99,15 @@ QString SelectionAsRle(const World& world, const GridRect& rect, const QString& 
 
 QString SaveLayerAsRle(const World& world, const Layer& layer, int generation, const QString& path,
                        const WriteFaults& faults) {
-  const QString text = LayerAsRle(world, layer, generation, QFileInfo(path).completeBaseName());
-  const FileWrite written = ReplaceFile(path, text.toUtf8(), faults);
+  // Written as it is made: a large world's text is never held whole.
+  const std::string name = QFileInfo(path).completeBaseName().toStdString();
+  const std::string rule = RuleString(world.ConwayRules.rule);
+  const FileWrite written = ReplaceFileWith(
+      path,
+      [&](const ByteSink& sink) {
+        WritePatternRle(layer, world.Columns, world.Rows, world.AliveValue(), name, generation, rule, sink);
+      },
+      faults);
   if (written.reason.isEmpty()) return {};
   return Tr("Could not save the world to \"%1\": %2.").arg(Shown(path), written.reason);
 }
