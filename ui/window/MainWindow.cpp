@@ -15,6 +15,7 @@
 #include "ui/files/PatternFileIo.h"
 #include "ui/window/TypingKeys.h"
 #include "ui/files/WorldFileIo.h"
+#include "ui/view/PopulationGraph.h"
 
 namespace life {
 
@@ -348,6 +349,7 @@ void TForm1::PresentNow() {
   if (generationPending_) worldImage_.Draw(*world_, world_->NextWorld);
   generationPending_ = false;
   PaintBox1->UpdateImage(worldImage_.TakeChangedCells());
+  if (graph_ != nullptr && graph_->isVisible()) graph_->update();
   countersDue_ = true;
   if (!simulation_.Running()) WriteCounters();
   sinceLastPresent_.restart();

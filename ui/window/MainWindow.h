@@ -132,6 +132,7 @@ class TForm1 : public QWidget, public SimulationView {
   // Looking at the world: identify, go to a generation, pictures, the graph.
   void AddInsightCommands();
   void OpenIdentifyDialog();
+  void ShowPopulationGraph(bool visible);
   void UsePatternForPlacing(Pattern pattern);
   void AddPlacingCommands();
   void ChooseEntry(int index);
@@ -174,6 +175,7 @@ class TForm1 : public QWidget, public SimulationView {
   class WorldSizeDialog* worldSizeDialog_ = nullptr;  // made on first use
   class IdentifyDialog* identifyDialog_ = nullptr;  // made on first use
   class GoToGeneration* goTo_ = nullptr;
+  class PopulationGraph* graph_ = nullptr;
   QElapsedTimer sinceLastPresent_;
   PlacementChoice placement_;
   std::optional<GridRect> selection_;

@@ -1,10 +1,11 @@
 // The window's commands for looking at what the world does: Identify says
 // in plain words how it goes on, without changing it; Go to Generation
-// jumps forwards or back.
+// jumps forwards or back; the population graph shows how it went.
 #include "ui/window/Commands.h"
 #include "ui/dialogs/GoToGeneration.h"
 #include "ui/dialogs/IdentifyDialog.h"
 #include "ui/window/MainWindow.h"
+#include "ui/view/PopulationGraph.h"
 #include "ui/files/PictureSaving.h"
 
 namespace life {
@@ -24,6 +25,19 @@ void TForm1::AddInsightCommands() {
     AskPicturePath(this, "Save Picture at One Pixel per Cell",
                    [this](const QString& path) { SavePictureOfCells(path); });
   }));
+  graph_ = new PopulationGraph(simulation_.Record(), this);
+  graph_->hide();
+  QAction* graph = AddCommand(this, "PopulationGraph1", "Population Graph", {QKeySequence(Qt::Key_P)},
+                              [this](bool checked) { ShowPopulationGraph(checked); });
+  graph->setCheckable(true);
+  PopupMenu1->addAction(graph);
+}
+
+// Births and deaths are counted only while the graph shows them.
+void TForm1::ShowPopulationGraph(bool visible) {
+  simulation_.CountBirthsAndDeaths(visible);
+  graph_->setVisible(visible);
+  if (visible) graph_->raise();
 }
 
 void TForm1::SavePictureAsShown(const QString& path) {

@@ -1,0 +1,38 @@
+#pragma once
+// A small graph over the world, in the corner away from the control panel:
+// the population over the recorded generations, and the births and deaths
+// of each. It paints only when asked (the window asks with each present, at
+// the display's pace), never once per generation.
+
+#include <QWidget>
+
+#include "control/PopulationRecord.h"
+
+namespace life {
+
+class PopulationGraph : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr QSize kSize{400, 170};
+  static constexpr int kMargin = 8;
+  // The population's line, and births' and deaths'.
+  static constexpr QRgb kPopulationColour = 0xffffffff;
+  static constexpr QRgb kBirthsColour = 0xff4cd964;
+  static constexpr QRgb kDeathsColour = 0xffff5a5a;
+  static constexpr QRgb kBackground = 0xff181818;
+
+  // Sits in the bottom-right corner of `parent`, following its size.
+  PopulationGraph(const PopulationRecord& record, QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void FollowParent();
+
+  const PopulationRecord& record_;
+};
+
+}  // namespace life
