@@ -75,10 +75,14 @@ TEST_F(WorldSizeDialogTest, PresetsFillTheFieldsAndOkAppliesThem) {
   struct Case {
     int preset;
     QSize size;
+    QString caption;
   };
-  for (const Case& c : {Case{4, QSize(2048, 2048)}, Case{1, QSize(256, 256)}, Case{5, QSize(4096, 4096)},
-                        Case{0, screen}}) {
+  for (const Case& c : {Case{4, QSize(2048, 2048), "2048²"}, Case{1, QSize(256, 256), "256²"},
+                        Case{5, QSize(4096, 4096), "4096²"}, Case{0, screen, {}}}) {
     SCOPED_TRACE(dialog.Presets[c.preset]->text().toStdString());
+    if (!c.caption.isEmpty()) {
+      EXPECT_EQ(dialog.Presets[c.preset]->text(), c.caption);
+    }
     if (!dialog.isVisible()) Open();
     Click(dialog.Presets[c.preset]);
     EXPECT_TRUE(dialog.isVisible()) << "a preset only fills the fields";

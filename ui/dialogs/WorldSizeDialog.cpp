@@ -41,7 +41,8 @@ WorldSizeDialog::WorldSizeDialog(QSize screenSize, QWidget* parent) : QDialog(pa
   preset(QString("Screen (%1 × %2)").arg(screenSize.width()).arg(screenSize.height()), "PresetScreen", screenSize);
   for (const int side : {256, 512, 1024, 2048, 4096}) {
     const QByteArray name = "Preset" + QByteArray::number(side);
-    preset(QString("%1²").arg(side), name.constData(), QSize(side, side));
+    // Not arg(): it would read the superscript two as part of the placeholder.
+    preset(QString::number(side) + QChar(0x00B2), name.constData(), QSize(side, side));
   }
 
   Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
