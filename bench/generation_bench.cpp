@@ -146,6 +146,20 @@ void GenerationSizes(benchmark::internal::Benchmark* bench) {
 }
 
 BENCHMARK(BM_FastGeneration)->Apply(GenerationSizes);
+
+// The pass as it runs while the population graph shows: births and deaths
+// counted besides the live cells. Against BM_FastGeneration of the same size.
+void BM_CountedGeneration(benchmark::State& state) {
+  life::World& world = SoupWorld(state);
+  world.CountChanges = true;
+  for (auto _ : state) {
+    life::AdvanceGeneration(world);
+    benchmark::DoNotOptimize(world.Births);
+  }
+  world.CountChanges = false;
+  ReportCells(state, world);
+}
+BENCHMARK(BM_CountedGeneration)->Apply(GenerationSizes);
 BENCHMARK(BM_ReferenceGeneration)->Apply(GenerationSizes);
 
 // Each build of the pass this processor runs, named BM_Kernel_<name>, on the

@@ -13,6 +13,9 @@
 //             VIEWER_BENCH_THREADS=n sets the pass's threads; soupN-fit
 //             runs it with the whole world on the screen (Fit World)
 //   start     only shows the window and exits after its first frame
+// With VIEWER_BENCH_GRAPH=1 the population graph is shown during the run
+// (births and deaths counted, the graph redrawn with each present); with
+// VIEWER_BENCH_GRAPH=count births and deaths are counted, the graph hidden.
 // For a world it shows the window, sets the world up, presses Run with the
 // speed at 0, presses Stop after a fixed time and reports generations and
 // screen refreshes (paints of the world panel) per second. Every mode reports
@@ -21,6 +24,7 @@
 //
 // Usage: viewer_bench MODE [seconds] [exec time in ns since the epoch]
 
+#include <QAction>
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -204,6 +208,16 @@ int main(int argc, char** argv) {
     if (!SetUpWorld(mode, form)) {
       std::fprintf(stderr, "usage: viewer_bench ash|gliders|gliders-preview|reseeded|soupN|soupN-fit|start [seconds > 0] [exec ns]\n");
       return 2;
+    }
+    if (const char* graph = std::getenv("VIEWER_BENCH_GRAPH"); graph != nullptr && std::strcmp(graph, "1") == 0) {
+#if __has_include("ui/view/PopulationGraph.h")  // an older build compared in the same run has no graph
+      form.findChild<QAction*>("PopulationGraph1")->trigger();
+#endif
+    }
+    if (const char* graph = std::getenv("VIEWER_BENCH_GRAPH"); graph != nullptr && std::strcmp(graph, "count") == 0) {
+#if __has_include("ui/view/PopulationGraph.h")
+      form.GetSimulation().CountBirthsAndDeaths(true);
+#endif
     }
     QCoreApplication::processEvents();
   }

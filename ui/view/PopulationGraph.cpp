@@ -74,26 +74,37 @@ void DrawPopulation(QPainter& painter, const PopulationRecord& record, const QRe
 // births stay in sight where deaths, drawn over them, are as many.
 void DrawChanges(QPainter& painter, const PopulationRecord& record, const QRect& plot, int top,
                  int GenerationCounts::*field, QRgb colour, bool filled) {
-  painter.setPen(QColor::fromRgba(colour));
-  QPainterPath path;
-  bool drawing = false;
+  // Each run of counted columns is one line and, filled, one polygon down to the axis.
+  QPainterPath line;
+  QPainterPath area;
+  QPolygonF run;
+  const auto endRun = [&] {
+    if (run.isEmpty()) return;
+    line.addPolygon(run);
+    if (filled) {
+      QPolygonF shape = run;
+      shape << QPointF(run.back().x(), plot.bottom() + 1.0) << QPointF(run.front().x(), plot.bottom() + 1.0);
+      area.addPolygon(shape);
+    }
+    run.clear();
+  };
   for (int column = 0; column < plot.width(); ++column) {
     const std::optional<int> peak = Peak(record, EntriesOf(column, plot.width(), record.Size()), field);
     if (!peak) {
-      drawing = false;
+      endRun();
       continue;
     }
-    const double x = plot.left() + column + 0.5;
-    const QPointF point(x, plot.bottom() + 0.5 - static_cast<double>(*peak) * (plot.height() - 1) / std::max(top, 1));
-    if (filled) {
-      QColor shade = QColor::fromRgba(colour);
-      shade.setAlpha(90);
-      painter.fillRect(QRectF(QPointF(x - 0.5, point.y()), QPointF(x + 0.5, plot.bottom() + 1.0)), shade);
-    }
-    drawing ? path.lineTo(point) : path.moveTo(point);
-    drawing = true;
+    run << QPointF(plot.left() + column + 0.5,
+                   plot.bottom() + 0.5 - static_cast<double>(*peak) * (plot.height() - 1) / std::max(top, 1));
   }
-  painter.drawPath(path);
+  endRun();
+  if (filled) {
+    QColor shade = QColor::fromRgba(colour);
+    shade.setAlpha(90);
+    painter.fillPath(area, shade);
+  }
+  painter.setPen(QColor::fromRgba(colour));
+  painter.drawPath(line);
 }
 
 }  // namespace
