@@ -84,6 +84,17 @@ struct Shape {
   Corner corner;  // plane coordinates on a growing grid, grid ones on a torus
 };
 
+Shape ShapeOnPlane(const LivePlane& plane) {
+  const LivePlane::Box box = plane.LiveBox();
+  Shape shape;
+  shape.corner = {box.left, box.top};
+  plane.ForEachLive([&shape, &box](int x, int y) {
+    shape.hash.Add(static_cast<std::uint64_t>(x - box.left), static_cast<std::uint64_t>(y - box.top));
+  });
+  shape.hash.population = plane.Population();
+  return shape;
+}
+
 Shape ShapeOnPlane(const LiveGrid& grid) {
   const LiveGrid::Box& box = grid.LiveBox();
   Shape shape;
@@ -139,10 +150,11 @@ int ShortestShift(int shift, int size) {
   return shift;
 }
 
-}  // namespace
-
-std::optional<Identification> Identify(LiveGrid grid, int generations, const IdentifyProgress& progress) {
-  const bool torus = grid.EdgeKind() == LiveGrid::Edges::Wrap;
+// Cells runs generations; shapeOf(cells) is a generation's shape; `torus`
+// gives the torus's size for shifts the short way round, if it is one.
+template <typename Cells, typename ShapeOf>
+std::optional<Identification> IdentifyCells(Cells& grid, int generations, const IdentifyProgress& progress,
+                                            ShapeOf shapeOf, std::optional<std::pair<int, int>> torus) {
   std::unordered_map<ShapeHash, int, ShapeHashKey> seen;
   std::vector<Corner> corners;
   Identification result;
@@ -152,7 +164,7 @@ std::optional<Identification> Identify(LiveGrid grid, int generations, const Ide
       result.generation = t;
       return result;
     }
-    const Shape shape = torus ? ShapeOnTorus(grid) : ShapeOnPlane(grid);
+    const Shape shape = shapeOf(grid);
     if (const auto earlier = seen.find(shape.hash); earlier != seen.end()) {
       const int k = earlier->second;
       result.generation = k;
@@ -160,8 +172,8 @@ std::optional<Identification> Identify(LiveGrid grid, int generations, const Ide
       result.dx = shape.corner.x - corners[k].x;
       result.dy = shape.corner.y - corners[k].y;
       if (torus) {
-        result.dx = ShortestShift(result.dx, grid.Columns());
-        result.dy = ShortestShift(result.dy, grid.Rows());
+        result.dx = ShortestShift(result.dx, torus->first);
+        result.dy = ShortestShift(result.dy, torus->second);
       }
       if (result.dx != 0 || result.dy != 0) {
         result.kind = Identification::Kind::Moves;
@@ -183,6 +195,20 @@ std::optional<Identification> Identify(LiveGrid grid, int generations, const Ide
   result.kind = Identification::Kind::NoRepeat;
   result.generation = generations;
   return result;
+}
+
+}  // namespace
+
+std::optional<Identification> Identify(LiveGrid grid, int generations, const IdentifyProgress& progress) {
+  if (grid.EdgeKind() == LiveGrid::Edges::Grow) {
+    return IdentifyCells(grid, generations, progress, [](const LiveGrid& g) { return ShapeOnPlane(g); }, std::nullopt);
+  }
+  return IdentifyCells(grid, generations, progress, [](const LiveGrid& g) { return ShapeOnTorus(g); },
+                       std::pair{grid.Columns(), grid.Rows()});
+}
+
+std::optional<Identification> Identify(LivePlane plane, int generations, const IdentifyProgress& progress) {
+  return IdentifyCells(plane, generations, progress, [](const LivePlane& p) { return ShapeOnPlane(p); }, std::nullopt);
 }
 
 std::string SpeedText(const Identification& id) {

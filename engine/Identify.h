@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/LiveGrid.h"
+#include "engine/LivePlane.h"
 
 namespace life {
 
@@ -37,8 +38,11 @@ struct Identification {
 // Called now and then with the generations done; false cancels.
 using IdentifyProgress = std::function<bool(int done)>;
 
-// Runs `grid` (a copy) up to `generations` generations. Nothing when cancelled.
+// Runs `grid` (a copy, a torus) up to `generations` generations. Nothing when cancelled.
 std::optional<Identification> Identify(LiveGrid grid, int generations, const IdentifyProgress& progress = {});
+// The same on the unbounded plane; NoRepeat with `outgrew` when the plane
+// gives up growing.
+std::optional<Identification> Identify(LivePlane plane, int generations, const IdentifyProgress& progress = {});
 
 // A spaceship's speed as Life users write it: "c/4", "2c/5", "c".
 std::string SpeedText(const Identification& id);

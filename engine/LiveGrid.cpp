@@ -57,6 +57,26 @@ LiveGrid LiveGrid::FromRows(std::span<const std::string_view> rows, const Rule& 
   return grid;
 }
 
+LiveGrid LiveGrid::CentredOnTorus(std::span<const std::string_view> rows, const Rule& rule, int columns,
+                                  int rowCount) {
+  LiveGrid grid(columns, rowCount, rule, Edges::Wrap);
+  int width = 0;
+  for (std::string_view row : rows) width = std::max(width, static_cast<int>(row.size()));
+  const int left = (grid.columns_ - width) / 2;
+  const int top = (grid.rows_ - static_cast<int>(rows.size())) / 2;
+  for (int y = 0; y < static_cast<int>(rows.size()); ++y) {
+    for (int x = 0; x < static_cast<int>(rows[y].size()); ++x) {
+      const int gx = left + x;
+      const int gy = top + y;
+      if (rows[y][x] == 'O' && gx >= 0 && gx < grid.columns_ && gy >= 0 && gy < grid.rows_) {
+        grid.cells_[grid.Index(gx, gy)] = 1;
+      }
+    }
+  }
+  grid.Recount();
+  return grid;
+}
+
 void LiveGrid::SetAlive(int x, int y, bool alive) {
   cells_[Index(x, y)] = alive ? 1 : 0;
   Recount();

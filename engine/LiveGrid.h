@@ -34,6 +34,9 @@ class LiveGrid {
   // Rows of 'O' (live) and anything else (dead), top first, on a growing grid
   // with a margin around them.
   static LiveGrid FromRows(std::span<const std::string_view> rows, const Rule& rule);
+  // The same rows in the middle of a torus of columns x rows (cut where they
+  // do not fit).
+  static LiveGrid CentredOnTorus(std::span<const std::string_view> rows, const Rule& rule, int columns, int rowCount);
 
   int Columns() const { return columns_; }
   int Rows() const { return rows_; }

@@ -65,9 +65,11 @@ TEST(IdentifyTest, KnownPatternsOnThePlane) {
       {"diehard", &kDiehard, 1000, Expect(Kind::DiesOut, 130)},
       {"R-pentomino", &kRPentomino, 1000, Expect(Kind::NoRepeat, 1000)},
       {"diehard looked at too briefly", &kDiehard, 129, Expect(Kind::NoRepeat, 129)},
+      // Its gliders fly apart for good: the plane keeps only the tiles they are in.
+      {"R-pentomino for long", &kRPentomino, 10000, Expect(Kind::NoRepeat, 10000)},
   };
   for (const Case& c : cases) {
-    const auto id = Identify(LiveGrid::FromRows(*c.rows, kConwayRule), c.generations);
+    const auto id = Identify(LivePlane::FromRows(*c.rows, kConwayRule), c.generations);
     ASSERT_TRUE(id.has_value()) << c.name;
     EXPECT_EQ(*id, c.expected) << c.name << ": " << Describe(*id);
   }
@@ -122,6 +124,42 @@ TEST(LiveGridTest, AdvancesAsTheWorldDoesOnATorus) {
       }
       ASSERT_EQ(differing, 0) << RuleString(rule) << " generation " << generation;
       ASSERT_EQ(grid.Population(), world->CountLiveCells());
+    }
+  }
+}
+
+// The plane's tiles behave as one plane: the same soup in the middle of a
+// torus far too large to wrap within the run gives the same cells at the
+// same coordinates, across tile edges and corners, left of and above 0,
+// under rules whose births reach farther or nearer.
+TEST(LivePlaneTest, AdvancesAsALargeTorusDoes) {
+  for (const Rule& rule : {kConwayRule, kHighLifeRule, ReadRule("B2/S").rule, ReadRule("B3678/S34678").rule}) {
+    RandomSource random;
+    random.Seed(13);
+    std::vector<std::string> soup(20, std::string(20, '.'));
+    for (auto& row : soup) {
+      for (char& cell : row) cell = random.RandomBelow(2) == 1 ? 'O' : '.';
+    }
+    const Rows rows(soup.begin(), soup.end());
+    LivePlane plane = LivePlane::FromRows(rows, rule);
+    constexpr int kSide = 400;
+    constexpr int kAt = 190;  // the soup's top-left cell on the torus, (0, 0) on the plane
+    LiveGrid torus(kSide, kSide, rule, LiveGrid::Edges::Wrap);
+    for (int y = 0; y < 20; ++y) {
+      for (int x = 0; x < 20; ++x) {
+        if (soup[y][x] == 'O') torus.SetAlive(kAt + x, kAt + y);
+      }
+    }
+    // B2/S spreads at light speed: 150 generations stay clear of the wrap.
+    for (int generation = 1; generation <= 150; ++generation) {
+      ASSERT_TRUE(plane.Advance());
+      torus.Advance();
+      ASSERT_EQ(plane.Population(), torus.Population()) << RuleString(rule) << " generation " << generation;
+      int differing = 0;
+      for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) differing += plane.Alive(x - kAt, y - kAt) != torus.Alive(x, y);
+      }
+      ASSERT_EQ(differing, 0) << RuleString(rule) << " generation " << generation;
     }
   }
 }
@@ -187,7 +225,7 @@ TEST(IdentifyTest, PlainWordsCountFromTheGenerationIdentified) {
 
 TEST(IdentifyTest, CancelledWhenTheProgressSaysSo) {
   int calls = 0;
-  const auto id = Identify(LiveGrid::FromRows(kRPentomino, kConwayRule), 1000, [&calls](int done) {
+  const auto id = Identify(LivePlane::FromRows(kRPentomino, kConwayRule), 1000, [&calls](int done) {
     ++calls;
     return done < 200;
   });

@@ -63,6 +63,25 @@ TEST_F(HeadlessTasksTest, IdentifyPrintsWhatThePatternDoes) {
   }
 }
 
+// With --size the pattern runs on a wrap-around world of that size: there
+// a diehard meets its own wrap and no longer dies at 130, a spaceship is
+// still caught before it comes round, and a rule with B0 is accepted.
+TEST_F(HeadlessTasksTest, IdentifyRunsOnATorusOfTheSizeGiven) {
+  const QString diehard = Write("diehard.rle", "x = 8, y = 3, rule = B3/S23\n6bo$2o6b$bo3b3o!\n");
+  const QString lwss = Write("lwss.cells", "O..O.\n....O\nO...O\n.OOOO\n");
+  const QString blank = Write("b0.rle", "x = 1, y = 1, rule = B0/S8\no!\n");
+
+  const Ran small = RunProgram({"--identify", diehard, "--size", "12x10"});
+  EXPECT_EQ(small.status, 0);
+  EXPECT_NE(small.out, "Dies out at generation 130.\n");
+  EXPECT_EQ(RunProgram({"--identify", diehard, "--size", "200x150"}).out, "Dies out at generation 130.\n");
+  EXPECT_EQ(RunProgram({"--identify", lwss, "--size", "40x12"}).out,
+            "Moves as a spaceship of period 4 by (2, 0) from generation 0: speed c/2, orthogonal.\n");
+  const Ran b0 = RunProgram({"--identify", blank, "--size", "6x6"});
+  EXPECT_EQ(b0.status, 0) << b0.err.toStdString();
+  EXPECT_FALSE(b0.out.isEmpty());
+}
+
 TEST_F(HeadlessTasksTest, IdentifyRefusesWhatItCannotDo) {
   const QString blank = Write("b0.rle", "x = 1, y = 1, rule = B0/S8\no!\n");
   const Ran b0 = RunProgram({"--identify", blank});

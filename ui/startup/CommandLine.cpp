@@ -84,7 +84,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   const QCommandLineOption identify(
       "identify",
       "Print what the pattern in this file does (dies out, becomes still, oscillates, moves as a spaceship) "
-      "and exit, without a window. It runs on an unbounded plane, under --rule, else the file's rule.",
+      "and exit, without a window. It runs on a wrap-around world of --size when given, else on an unbounded "
+      "plane, under --rule, else the file's rule.",
       "file");
   const QCommandLineOption generations(
       "generations",

@@ -34,22 +34,29 @@ std::optional<Rule> PatternRule(const StartOptions& options, const Pattern& patt
   return reading.rule;
 }
 
+// On a torus of --size when given, the pattern in its middle as the window
+// opens it; else on the unbounded plane.
 TaskOutcome IdentifyFile(const StartOptions& options) {
-  // A pattern half the largest growing grid across leaves it room to grow.
-  constexpr int kLargestPattern = LiveGrid::kLargestGrowingSide / 2;
-  const PatternLoad load = OpenPatternFile(options.identify, kLargestPattern, kLargestPattern);
+  constexpr int kLargestPattern = 4096;
+  const QSize torus = options.size.value_or(QSize(kLargestPattern, kLargestPattern));
+  const PatternLoad load = OpenPatternFile(options.identify, torus.width(), torus.height());
   if (!load.pattern) return Failed(kFileProblem, load.problem);
   QString problem;
   const std::optional<Rule> rule = PatternRule(options, *load.pattern, problem);
   if (!rule) return Failed(kUsageError, problem);
-  if (!LiveGrid::CanGrowUnder(*rule)) {
+  const std::vector<std::string_view> rows(load.pattern->Rows.begin(), load.pattern->Rows.end());
+  const int generations = options.generations.value_or(kDefaultIdentifyGenerations);
+  if (options.size) {
+    const std::optional<Identification> id =
+        Identify(LiveGrid::CentredOnTorus(rows, *rule, torus.width(), torus.height()), generations);
+    return {0, QString::fromStdString(Describe(*id)) + "\n"};
+  }
+  if (!LivePlane::CanRunUnder(*rule)) {
     return Failed(kUsageError, QString("under %1 every empty cell is born at once, so an unbounded plane fills; "
                                        "identify such a pattern in the window instead")
                                    .arg(QString::fromStdString(RuleString(*rule))));
   }
-  const std::vector<std::string_view> rows(load.pattern->Rows.begin(), load.pattern->Rows.end());
-  const int generations = options.generations.value_or(kDefaultIdentifyGenerations);
-  const std::optional<Identification> id = Identify(LiveGrid::FromRows(rows, *rule), generations);
+  const std::optional<Identification> id = Identify(LivePlane::FromRows(rows, *rule), generations);
   return {0, QString::fromStdString(Describe(*id)) + "\n"};
 }
 
