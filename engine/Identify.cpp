@@ -153,7 +153,7 @@ int ShortestShift(int shift, int size) {
 // Cells runs generations; shapeOf(cells) is a generation's shape; `torus`
 // gives the torus's size for shifts the short way round, if it is one.
 template <typename Cells, typename ShapeOf>
-std::optional<Identification> IdentifyCells(Cells& grid, int generations, const IdentifyProgress& progress,
+std::optional<Identification> RunAndCompare(Cells& grid, int generations, const IdentifyProgress& progress,
                                             ShapeOf shapeOf, std::optional<std::pair<int, int>> torus) {
   std::unordered_map<ShapeHash, int, ShapeHashKey> seen;
   std::vector<Corner> corners;
@@ -201,14 +201,40 @@ std::optional<Identification> IdentifyCells(Cells& grid, int generations, const 
 
 std::optional<Identification> Identify(LiveGrid grid, int generations, const IdentifyProgress& progress) {
   if (grid.EdgeKind() == LiveGrid::Edges::Grow) {
-    return IdentifyCells(grid, generations, progress, [](const LiveGrid& g) { return ShapeOnPlane(g); }, std::nullopt);
+    return RunAndCompare(grid, generations, progress, [](const LiveGrid& g) { return ShapeOnPlane(g); }, std::nullopt);
   }
-  return IdentifyCells(grid, generations, progress, [](const LiveGrid& g) { return ShapeOnTorus(g); },
+  return RunAndCompare(grid, generations, progress, [](const LiveGrid& g) { return ShapeOnTorus(g); },
                        std::pair{grid.Columns(), grid.Rows()});
 }
 
 std::optional<Identification> Identify(LivePlane plane, int generations, const IdentifyProgress& progress) {
-  return IdentifyCells(plane, generations, progress, [](const LivePlane& p) { return ShapeOnPlane(p); }, std::nullopt);
+  return RunAndCompare(plane, generations, progress, [](const LivePlane& p) { return ShapeOnPlane(p); }, std::nullopt);
+}
+
+std::optional<Identification> Identify(IdentifyCells cells, int generations, const IdentifyProgress& progress) {
+  return std::visit([&](auto& held) { return Identify(std::move(held), generations, progress); }, cells);
+}
+
+IdentifyCells SelectedCells(const World& world, const GridRect& rect) {
+  const Rule& rule = world.ConwayRules.rule;
+  const std::int32_t alive = world.AliveValue();
+  const auto forEachLive = [&](auto visit) {
+    for (int dy = 0; dy < rect.height; ++dy) {
+      const int y = (rect.y + dy) % world.Rows;
+      for (int dx = 0; dx < rect.width; ++dx) {
+        if (world.CurrentWorld[(rect.x + dx) % world.Columns][y] == alive) visit(dx, dy);
+      }
+    }
+  };
+  if (LivePlane::CanRunUnder(rule)) {
+    LivePlane plane(rule);
+    forEachLive([&plane](int x, int y) { plane.SetAlive(x, y); });
+    return plane;
+  }
+  std::vector<std::string> rows(static_cast<std::size_t>(rect.height), std::string(rect.width, '.'));
+  forEachLive([&rows](int x, int y) { rows[y][x] = 'O'; });
+  const std::vector<std::string_view> views(rows.begin(), rows.end());
+  return LiveGrid::CentredOnTorus(views, rule, world.Columns, world.Rows);
 }
 
 std::string SpeedText(const Identification& id) {

@@ -11,9 +11,12 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <variant>
 
+#include "engine/GridRect.h"
 #include "engine/LiveGrid.h"
 #include "engine/LivePlane.h"
+#include "engine/World.h"
 
 namespace life {
 
@@ -43,6 +46,15 @@ std::optional<Identification> Identify(LiveGrid grid, int generations, const Ide
 // The same on the unbounded plane; NoRepeat with `outgrew` when the plane
 // gives up growing.
 std::optional<Identification> Identify(LivePlane plane, int generations, const IdentifyProgress& progress = {});
+
+// Cells to identify: on a torus, or on the plane.
+using IdentifyCells = std::variant<LiveGrid, LivePlane>;
+std::optional<Identification> Identify(IdentifyCells cells, int generations, const IdentifyProgress& progress = {});
+
+// The live cells of a rectangle of the world's CurrentWorld alone, with
+// the rectangle's top-left cell at (0, 0): on the unbounded plane, or under
+// a rule with B0 (which fills a plane) on a torus of the world's size.
+IdentifyCells SelectedCells(const World& world, const GridRect& rect);
 
 // A spaceship's speed as Life users write it: "c/4", "2c/5", "c".
 std::string SpeedText(const Identification& id);

@@ -3,6 +3,7 @@
 
 #include <QTest>
 #include <gtest/gtest.h>
+#include <string_view>
 #include <vector>
 
 #include "engine/Creatures.h"
@@ -32,6 +33,32 @@ class IdentifyDialogTest : public ShownWindow {
     return dialog.LabelResult->text();
   }
 };
+
+// With a selection, only its cells are looked at, free of the rest of the
+// world and of the world's wrap: a blinker selected beside a glider, and a
+// glider selected whose world is too small for it to fly far.
+TEST_F(IdentifyDialogTest, LooksAtTheSelectionAloneWhenThereIsOne) {
+  Click(panel().ButtonDead);
+  form.GetSimulation().PlacePattern(10, 10, std::vector<std::string_view>{"OOO"});
+  form.GetSimulation().Place(40, 30, kSeGlider);
+  IdentifyDialog& dialog = OpenWithKey();
+  SetGenerations(dialog, 100);
+  const QString whole = Result(dialog);
+  EXPECT_FALSE(whole.startsWith("Oscillates")) << whole.toStdString();
+  EXPECT_EQ(dialog.LabelSubject->text(), "The whole world:");
+
+  form.Select(GridRect{8, 8, 7, 5});
+  EXPECT_EQ(Result(dialog).toStdString(), "Oscillates with period 2 from generation 0.");
+  EXPECT_EQ(dialog.LabelSubject->text(), "The selection, 7 x 5 cells, on its own:");
+
+  // The glider alone, selected across the world's edge, runs on the plane.
+  form.ResizeWorld(12, 12);
+  Click(panel().ButtonDead);
+  form.GetSimulation().PlacePattern(10, 10, std::vector<std::string_view>{".O.", "..O", "OOO"});
+  form.Select(GridRect{9, 9, 5, 5});
+  SetGenerations(dialog, 2000);
+  EXPECT_EQ(Result(dialog).toStdString(), "Moves as a spaceship of period 4 by (1, 1) from generation 0: speed c/4, diagonal.");
+}
 
 TEST_F(IdentifyDialogTest, SaysWhatTheWorldDoesAndChangesNothing) {
   Click(panel().ButtonDead);

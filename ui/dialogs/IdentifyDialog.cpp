@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <memory>
 #include <utility>
 
 namespace life {
@@ -32,6 +33,8 @@ IdentifyDialog::IdentifyDialog(QWidget* parent, std::function<Subject()> subject
   ButtonClose->setObjectName("ButtonClose");
   Progress = new QProgressBar(this);
   Progress->setObjectName("Progress");
+  LabelSubject = new QLabel(this);
+  LabelSubject->setObjectName("LabelSubject");
   LabelResult = new QLabel(this);
   LabelResult->setObjectName("LabelResult");
   LabelResult->setWordWrap(true);
@@ -45,6 +48,7 @@ IdentifyDialog::IdentifyDialog(QWidget* parent, std::function<Subject()> subject
   ask->addWidget(new QLabel("Generations to look at:", this));
   ask->addWidget(SpinGenerations);
   layout->addLayout(ask);
+  layout->addWidget(LabelSubject);
   layout->addWidget(Progress);
   layout->addWidget(LabelResult);
   auto* buttons = new QHBoxLayout;
@@ -72,13 +76,14 @@ void IdentifyDialog::Start() {
   result_.reset();
   Progress->setRange(0, generations);
   Progress->setValue(0);
+  LabelSubject->setText(subject.what);
   LabelResult->setText("Looking ahead...");
   ButtonIdentify->setEnabled(false);
   SpinGenerations->setEnabled(false);
   ButtonCancel->setEnabled(true);
   // The worker owns its copy of the cells; only the two atomics are shared.
-  worker_ = QThread::create([this, grid = std::move(subject.grid), generations]() mutable {
-    result_ = Identify(std::move(grid), generations, [this](int done) {
+  worker_ = QThread::create([this, cells = std::make_shared<IdentifyCells>(std::move(subject.cells)), generations] {
+    result_ = Identify(std::move(*cells), generations, [this](int done) {
       generationsDone_ = done;
       return !cancel_;
     });

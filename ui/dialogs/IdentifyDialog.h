@@ -23,10 +23,12 @@ class IdentifyDialog : public QDialog {
   Q_OBJECT
 
  public:
-  // What to look at when asked: the live cells now, and their generation number.
+  // What to look at when asked: the live cells now, their generation
+  // number, and what they are (the world, the selection) in words.
   struct Subject {
-    LiveGrid grid;
+    IdentifyCells cells;
     int generation;
+    QString what;
   };
   IdentifyDialog(QWidget* parent, std::function<Subject()> subject);
   ~IdentifyDialog() override;
@@ -37,6 +39,7 @@ class IdentifyDialog : public QDialog {
   QPushButton* ButtonClose;
   QProgressBar* Progress;
   QLabel* LabelResult;
+  QLabel* LabelSubject;  // what was looked at
 
   // Starts looking at the world as it stands (the Identify button).
   void Start();

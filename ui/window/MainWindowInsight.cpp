@@ -51,8 +51,13 @@ void TForm1::SavePictureOfCells(const QString& path) { ReportFileProblem(SavePic
 // generation shown when its Identify button was pressed.
 void TForm1::OpenIdentifyDialog() {
   if (identifyDialog_ == nullptr) {
-    identifyDialog_ = new IdentifyDialog(this, [this] {
-      return IdentifyDialog::Subject{LiveGrid::FromWorld(*world_), world_->Iterations};
+    // The selection alone while there is one, else the whole world.
+    identifyDialog_ = new IdentifyDialog(this, [this]() -> IdentifyDialog::Subject {
+      if (selection_) {
+        return {SelectedCells(*world_, *selection_), world_->Iterations,
+                QString("The selection, %1 x %2 cells, on its own:").arg(selection_->width).arg(selection_->height)};
+      }
+      return {LiveGrid::FromWorld(*world_), world_->Iterations, QString("The whole world:")};
     });
   }
   identifyDialog_->open();
