@@ -17,6 +17,9 @@ class PlacementChoice {
   // The creature list's entry for a pasted or opened pattern, after the catalogue.
   static constexpr int kPatternIndex = kCreatureCount;
 
+  // The list's first entry, as drawn: previewed before any other is chosen.
+  PlacementChoice() { Update(); }
+
   // The entry chosen in the creature list (-1 for none); it is as drawn.
   void Choose(int index);
   // A pattern to place, as drawn, becomes the chosen entry. The entry chosen

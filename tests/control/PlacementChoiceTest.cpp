@@ -21,6 +21,8 @@ Rows Drawing(int index) {
 
 TEST(PlacementChoiceTest, ATurnedCreatureIsStampedTurnedUntilAnotherEntryIsChosen) {
   PlacementChoice choice;
+  EXPECT_EQ(choice.Index(), 0);
+  EXPECT_EQ(choice.Rows(), Drawing(0)) << "the first entry before any choice";
   choice.Choose(kRabbits);
   EXPECT_TRUE(choice.PlacesCatalogueEntry());
   EXPECT_EQ(choice.Rows(), Drawing(kRabbits));

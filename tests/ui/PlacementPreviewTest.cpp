@@ -94,6 +94,16 @@ TEST_F(PlacementPreviewTest, TheTurnedCreatureShowsWhereAClickPutsItFollowingThe
   EXPECT_EQ(ShownTinted(), std::set<Cell>{});
 }
 
+// The list's first entry is what a click places from the start: it shows
+// before any entry is chosen.
+TEST_F(PlacementPreviewTest, TheFirstEntryShowsBeforeAnyIsChosen) {
+  ASSERT_EQ(panel().ComboBoxCreature->currentIndex(), 0);
+  PointAt(30, 20);
+  const auto drawing = CreatureCatalogue()[0].Pattern;
+  EXPECT_EQ(ShownTinted(), Stamped(Rows(drawing.begin(), drawing.end()), 30, 20));
+  EXPECT_TRUE(ScreenShowsWorld(form));
+}
+
 TEST_F(PlacementPreviewTest, EachTurningKeyTurnsWhatIsPlacedUntilAnotherEntryIsChosen) {
   const struct {
     const char* what;
