@@ -20,6 +20,7 @@ constexpr int kCompressionLevel = 1;
 // From this size on, compression shares the layer between threads; the
 // pass's own threads are idle meanwhile.
 constexpr std::size_t kThreadedCompressionBytes = std::size_t{4} << 20;
+constexpr std::size_t kThreadedJobBytes = std::size_t{1} << 20;
 
 std::size_t CellCount(const World& world) {
   return static_cast<std::size_t>(world.Columns) * static_cast<std::size_t>(world.Rows);
@@ -94,32 +95,42 @@ void Check(std::size_t result) {
   if (ZSTD_isError(result)) throw std::bad_alloc();
 }
 
+// Compressed bytes go into pieces of this size.
+constexpr std::size_t kPieceBytes = std::size_t{256} << 10;
+
 class Compressor {
  public:
-  Compressor(std::vector<std::uint8_t>& out, std::size_t inputBytes) : out_(out), context_(ZSTD_createCCtx()) {
+  Compressor(std::vector<std::vector<std::uint8_t>>& pieces, std::size_t inputBytes)
+      : pieces_(pieces), context_(ZSTD_createCCtx()) {
     if (!context_) throw std::bad_alloc();
     Check(ZSTD_CCtx_setParameter(context_.get(), ZSTD_c_compressionLevel, kCompressionLevel));
     Check(ZSTD_CCtx_setPledgedSrcSize(context_.get(), inputBytes));
     if (inputBytes >= kThreadedCompressionBytes) {
       const int threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
       // A library built without threads refuses, and compresses in this one.
-      if (threads > 1) ZSTD_CCtx_setParameter(context_.get(), ZSTD_c_nbWorkers, threads);
+      if (threads > 1 && !ZSTD_isError(ZSTD_CCtx_setParameter(context_.get(), ZSTD_c_nbWorkers, threads))) {
+        // Each thread holds a job's input and output: small jobs, little memory.
+        ZSTD_CCtx_setParameter(context_.get(), ZSTD_c_jobSize, static_cast<int>(kThreadedJobBytes));
+      }
     }
   }
 
   void Add(std::span<const std::uint8_t> bytes, bool last) {
     ZSTD_inBuffer in{bytes.data(), bytes.size(), 0};
     for (;;) {
-      if (out_.size() - written_ < ZSTD_CStreamOutSize()) out_.resize(out_.size() * 3 / 2 + ZSTD_CStreamOutSize());
-      ZSTD_outBuffer out{out_.data(), out_.size(), written_};
+      if (pieces_.empty() || written_ == pieces_.back().size()) {
+        pieces_.emplace_back(kPieceBytes);
+        written_ = 0;
+      }
+      ZSTD_outBuffer out{pieces_.back().data(), pieces_.back().size(), written_};
       const std::size_t left = ZSTD_compressStream2(context_.get(), &out, &in, last ? ZSTD_e_end : ZSTD_e_continue);
       Check(left);
       written_ = out.pos;
       if (last ? left == 0 : in.pos == in.size) break;
     }
     if (last) {
-      out_.resize(written_);
-      out_.shrink_to_fit();
+      pieces_.back().resize(written_);
+      pieces_.back().shrink_to_fit();
     }
   }
 
@@ -127,14 +138,15 @@ class Compressor {
   struct Free {
     void operator()(ZSTD_CCtx* context) const { ZSTD_freeCCtx(context); }
   };
-  std::vector<std::uint8_t>& out_;
+  std::vector<std::vector<std::uint8_t>>& pieces_;
   std::size_t written_ = 0;
   std::unique_ptr<ZSTD_CCtx, Free> context_;
 };
 
 class Decompressor {
  public:
-  explicit Decompressor(const std::vector<std::uint8_t>& in) : in_{in.data(), in.size(), 0}, context_(ZSTD_createDCtx()) {
+  explicit Decompressor(const std::vector<std::vector<std::uint8_t>>& pieces)
+      : pieces_(pieces), context_(ZSTD_createDCtx()) {
     if (!context_) throw std::bad_alloc();
   }
 
@@ -142,9 +154,12 @@ class Decompressor {
   void Next(std::span<std::uint8_t> bytes) {
     ZSTD_outBuffer out{bytes.data(), bytes.size(), 0};
     while (out.pos < out.size) {
-      const std::size_t before = out.pos + in_.pos;
+      if (in_.pos == in_.size) {
+        if (next_ == pieces_.size()) throw std::logic_error("packed layer ends early");
+        const std::vector<std::uint8_t>& piece = pieces_[next_++];
+        in_ = {piece.data(), piece.size(), 0};
+      }
       Check(ZSTD_decompressStream(context_.get(), &out, &in_));
-      if (out.pos + in_.pos == before) throw std::logic_error("packed layer ends early");
     }
   }
 
@@ -152,7 +167,9 @@ class Decompressor {
   struct Free {
     void operator()(ZSTD_DCtx* context) const { ZSTD_freeDCtx(context); }
   };
-  ZSTD_inBuffer in_;
+  const std::vector<std::vector<std::uint8_t>>& pieces_;
+  std::size_t next_ = 0;
+  ZSTD_inBuffer in_{nullptr, 0, 0};
   std::unique_ptr<ZSTD_DCtx, Free> context_;
 };
 
@@ -167,16 +184,16 @@ PackedLayer PackedLayer::Pack(const World& world, const Layer& layer) {
   const std::size_t bytes = CellCount(world) * (packed.wide_ ? sizeof(std::int32_t) : 1);
   const ColumnGroups groups(world, packed.wide_);
   if (!packed.compressed_) {
-    packed.data_.resize(bytes);
+    std::vector<std::uint8_t>& plain = packed.pieces_.emplace_back(bytes);
     std::size_t at = 0;
     groups.ForEach([&](int first, std::size_t size) {
-      groups.Gather(layer, first, std::span(packed.data_).subspan(at, size));
+      groups.Gather(layer, first, std::span(plain).subspan(at, size));
       at += size;
     });
     return packed;
   }
   std::vector<std::uint8_t> buffer(groups.LargestGroupBytes());
-  Compressor compressor(packed.data_, bytes);
+  Compressor compressor(packed.pieces_, bytes);
   std::size_t at = 0;
   groups.ForEach([&](int first, std::size_t size) {
     const std::span group(buffer.data(), size);
@@ -192,13 +209,13 @@ void PackedLayer::Unpack(const World& world, Layer& layer) const {
   if (!compressed_) {
     std::size_t at = 0;
     groups.ForEach([&](int first, std::size_t size) {
-      groups.Scatter(std::span(data_).subspan(at, size), first, layer);
+      groups.Scatter(std::span(pieces_.front()).subspan(at, size), first, layer);
       at += size;
     });
     return;
   }
   std::vector<std::uint8_t> buffer(groups.LargestGroupBytes());
-  Decompressor decompressor(data_);
+  Decompressor decompressor(pieces_);
   groups.ForEach([&](int first, std::size_t size) {
     const std::span group(buffer.data(), size);
     decompressor.Next(group);
@@ -206,6 +223,10 @@ void PackedLayer::Unpack(const World& world, Layer& layer) const {
   });
 }
 
-std::size_t PackedLayer::Bytes() const { return sizeof(PackedLayer) + data_.capacity(); }
+std::size_t PackedLayer::Bytes() const {
+  std::size_t bytes = sizeof(PackedLayer) + pieces_.capacity() * sizeof(pieces_[0]);
+  for (const std::vector<std::uint8_t>& piece : pieces_) bytes += piece.capacity();
+  return bytes;
+}
 
 }  // namespace life

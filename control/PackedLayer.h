@@ -33,7 +33,9 @@ class PackedLayer {
   friend bool operator==(const PackedLayer&, const PackedLayer&) = default;
 
  private:
-  std::vector<std::uint8_t> data_;
+  // The cells, plain or compressed, in pieces: a compressed layer's size is
+  // known only at the end, and growing one buffer to it would hold two.
+  std::vector<std::vector<std::uint8_t>> pieces_;
   bool wide_ = false;
   bool compressed_ = false;
 };
