@@ -25,4 +25,10 @@ mkdir -p "$src"
 git -C "$root" archive "$commit" | tar -x -C "$src"
 cp "$root/bench/viewer_bench.cpp" "$src/bench/"
 cmake -S "$src" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release > /dev/null
-cmake --build "$out" --target viewer_bench generation_bench > /dev/null
+cmake --build "$out" --target generation_bench > /dev/null
+# Today's viewer_bench where it still builds against the older tree, else
+# the tree's own (its worlds and figures are the same).
+if ! cmake --build "$out" --target viewer_bench > /dev/null 2>&1; then
+  git -C "$root" show "$commit:bench/viewer_bench.cpp" > "$src/bench/viewer_bench.cpp"
+  cmake --build "$out" --target viewer_bench > /dev/null
+fi
