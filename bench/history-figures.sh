@@ -62,7 +62,7 @@ for side in 1024 4096; do
       -v mb="$(field "$work/reach.csv" "$name" history_mb)" \
       -v kept="$(field "$work/reach.csv" "$name" kept_world_mb)" \
       -v share="$(field "$work/reach.csv" "$name" recording_share)" 'BEGIN {
-      how = (reach < run) ? "held to the budget" : (reach >= cap ? "the longest reach of any run" : "at least: the run was stopped after 30 s")
+      how = (reach < run) ? "held to the budget" : (reach >= cap ? "the longest reach of any run" : "at least: the run was stopped after 90 s")
       printf "  %d x %d %-24s step back reaches %5d generations (%s); history %.1f MB, a kept world up to %.2f MB; recording = %.1f %% of the passes\n",
         s, s, k, reach, how, mb, kept, 100 * share }'
   done

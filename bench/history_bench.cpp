@@ -125,7 +125,7 @@ BENCHMARK(BM_HistoryMemoryLongSession)->Iterations(1)->Unit(benchmark::kMillisec
 void BM_StepBackReach(benchmark::State& state) {
   const int side = static_cast<int>(state.range(0));
   const bool sparse = state.range(1) != 0;
-  constexpr double kSeconds = 30;
+  constexpr double kSeconds = 90;
   for (auto _ : state) {
     auto world = std::make_unique<life::World>();
     world->SetGridSize(side, side);
