@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 
 #include "control/GenerationStep.h"
 
@@ -29,6 +30,16 @@ QString GifRecording::Problem() const {
 QString GifRecording::Finish() {
   writer_.Close();
   return Problem();
+}
+
+void AskGifPath(QWidget* parent, std::function<void(const QString&)> chosen) {
+  auto* dialog = new QFileDialog(parent, "Record GIF", QString(), "GIF animations (*.gif)");
+  dialog->setObjectName("GifDialog");
+  dialog->setAcceptMode(QFileDialog::AcceptSave);
+  dialog->setDefaultSuffix("gif");
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  QObject::connect(dialog, &QFileDialog::fileSelected, parent, std::move(chosen));
+  dialog->open();
 }
 
 QString RecordGif(World& world, int generations, const QString& path, const GifSettings& settings) {

@@ -4,6 +4,8 @@
 // colours from one shared palette.
 
 #include <QString>
+#include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "display/IndexedFrame.h"
@@ -37,6 +39,9 @@ class GifRecording {
   GifWriter writer_;
   int sinceFrame_ = 0;
 };
+
+// Asks for a GIF file name (without a nested event loop) and hands it on.
+void AskGifPath(QWidget* parent, std::function<void(const QString&)> chosen);
 
 // Runs `generations` generations of `world` and records them (the world
 // moves on). Empty when the file was written, else why not.

@@ -337,6 +337,7 @@ void TForm1::DrawWorld() {
 // painting every generation in turn, without the work nobody sees.
 void TForm1::DrawChanges() {
   if (simulation_.Closed()) return;
+  if (gif_ != nullptr) AfterGifGeneration();
   generationPending_ = true;
   if (sinceLastPresent_.elapsed() >= kPresentIntervalMs) PresentNow();
 }

@@ -24,6 +24,7 @@
 #include "ui/window/ControlPanel.h"
 #include "ui/window/MonitorSizing.h"
 #include "ui/files/FileDialogs.h"
+#include "ui/files/GifRecording.h"
 #include "ui/dialogs/FillRandomDialog.h"
 #include "ui/view/PaintBox.h"
 #include "ui/dialogs/RuleDialog.h"
@@ -75,6 +76,10 @@ class TForm1 : public QWidget, public SimulationView {
   // PNG pictures: the world panel as the screen shows it, or a pixel per cell.
   void SavePictureAsShown(const QString& path);
   void SavePictureOfCells(const QString& path);
+  // Records the generations the world runs from now into a GIF: `generations`
+  // of them, or all until the run stops; the world starts running.
+  void StartGifRecording(const QString& path, const GifSettings& settings, std::optional<int> generations);
+  bool RecordingGif() const { return gif_ != nullptr; }
 
   // The selected rectangle of cells, if any, and the commands on it.
   const std::optional<GridRect>& Selection() const { return selection_; }
@@ -133,6 +138,8 @@ class TForm1 : public QWidget, public SimulationView {
   void AddInsightCommands();
   void OpenIdentifyDialog();
   void ShowPopulationGraph(bool visible);
+  void AfterGifGeneration();
+  void FinishGifRecording();
   void UsePatternForPlacing(Pattern pattern);
   void AddPlacingCommands();
   void ChooseEntry(int index);
@@ -176,6 +183,11 @@ class TForm1 : public QWidget, public SimulationView {
   class IdentifyDialog* identifyDialog_ = nullptr;  // made on first use
   class GoToGeneration* goTo_ = nullptr;
   class PopulationGraph* graph_ = nullptr;
+  class RecordGifDialog* gifDialog_ = nullptr;  // made on first use
+  std::unique_ptr<GifRecording> gif_;
+  std::optional<int> gifGenerationsLeft_;  // nothing: until the run stops
+  QSize gifWorldSize_;
+  QTimer* gifRunWatch_ = nullptr;          // ends an until-Stop recording when the run ends
   QElapsedTimer sinceLastPresent_;
   PlacementChoice placement_;
   std::optional<GridRect> selection_;

@@ -4,6 +4,7 @@
 #include "ui/window/Commands.h"
 #include "ui/dialogs/GoToGeneration.h"
 #include "ui/dialogs/IdentifyDialog.h"
+#include "ui/dialogs/RecordGifDialog.h"
 #include "ui/window/MainWindow.h"
 #include "ui/view/PopulationGraph.h"
 #include "ui/files/PictureSaving.h"
@@ -25,12 +26,63 @@ void TForm1::AddInsightCommands() {
     AskPicturePath(this, "Save Picture at One Pixel per Cell",
                    [this](const QString& path) { SavePictureOfCells(path); });
   }));
+  PopupMenu1->addAction(AddCommand(this, "RecordGif1", "Record GIF...", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G)},
+                                   [this] {
+                                     if (gifDialog_ == nullptr) {
+                                       gifDialog_ = new RecordGifDialog(this);
+                                       connect(gifDialog_, &QDialog::accepted, this, [this] {
+                                         AskGifPath(this, [this](const QString& path) {
+                                           StartGifRecording(path, gifDialog_->Settings(), gifDialog_->Generations());
+                                         });
+                                       });
+                                     }
+                                     if (!RecordingGif()) gifDialog_->open();
+                                   }));
+  gifRunWatch_ = new QTimer(this);
+  gifRunWatch_->setInterval(50);
+  connect(gifRunWatch_, &QTimer::timeout, this, [this] {
+    if (!simulation_.Running()) FinishGifRecording();
+  });
   graph_ = new PopulationGraph(simulation_.Record(), this);
   graph_->hide();
   QAction* graph = AddCommand(this, "PopulationGraph1", "Population Graph", {QKeySequence(Qt::Key_P)},
                               [this](bool checked) { ShowPopulationGraph(checked); });
   graph->setCheckable(true);
   PopupMenu1->addAction(graph);
+}
+
+// Each generation the world runs (Run, Step) becomes part of the GIF; the
+// window goes on answering, as in any run.
+void TForm1::StartGifRecording(const QString& path, const GifSettings& settings, std::optional<int> generations) {
+  if (RecordingGif()) return;
+  PresentNow();  // the first frame is the world as it stands
+  gif_ = std::make_unique<GifRecording>(*world_, path, settings);
+  if (const QString problem = gif_->Problem(); !problem.isEmpty()) {
+    gif_.reset();
+    return ReportFileProblem(problem);
+  }
+  gifGenerationsLeft_ = generations;
+  gifWorldSize_ = QSize(world_->Columns, world_->Rows);
+  if (!generations) gifRunWatch_->start();
+  simulation_.Run();  // returns when the run stops, unless one was already going
+}
+
+void TForm1::AfterGifGeneration() {
+  // Frames keep the size of the first: a world resized meanwhile ends the recording there.
+  if (gifWorldSize_ != QSize(world_->Columns, world_->Rows)) return FinishGifRecording();
+  gif_->AfterGeneration(*world_);
+  if (!gif_->Problem().isEmpty() || (gifGenerationsLeft_ && --*gifGenerationsLeft_ <= 0)) {
+    simulation_.Stop();
+    FinishGifRecording();
+  }
+}
+
+void TForm1::FinishGifRecording() {
+  gifRunWatch_->stop();
+  if (!RecordingGif()) return;
+  const QString problem = gif_->Finish();
+  gif_.reset();
+  ReportFileProblem(problem);
 }
 
 // Births and deaths are counted only while the graph shows them.
