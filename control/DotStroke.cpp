@@ -82,7 +82,7 @@ bool DotStroke::Draw(World& world, int px, int py) {
   drawn_[at] = true;
   const std::int32_t alive = world.AliveValue();
   const std::int32_t state = alive_ ? alive : 0;
-  std::int32_t& cell = world.CurrentWorld[x][y];
+  Layer::Cell cell = world.CurrentWorld[x][y];
   if (cell == state) return false;
   if (cell == alive) --world.Population;
   if (alive_) ++world.Population;

@@ -30,13 +30,16 @@ std::uint64_t LiveCellsHash(const World& world) {
   const std::int32_t alive = world.AliveValue();
   std::uint32_t low = 0;
   std::uint32_t high = 0;
-  const std::int32_t* cells = world.CurrentWorld.Cells().data();
-  const auto count = static_cast<std::uint32_t>(world.CurrentWorld.Cells().size());
-  for (std::uint32_t index = 0; index < count; ++index) {
-    if (cells[index] != alive) continue;
-    low ^= Mix(2 * index + 1);
-    high += Mix(2 * index + 0x9e3779b9U);
-  }
+  const Layer& layer = world.CurrentWorld;
+  const auto count = static_cast<std::uint32_t>(layer.CellCount());
+  const auto hash = [&](const auto* cells) {
+    for (std::uint32_t index = 0; index < count; ++index) {
+      if (cells[index] != alive) continue;
+      low ^= Mix(2 * index + 1);
+      high += Mix(2 * index + 0x9e3779b9U);
+    }
+  };
+  layer.IsWide() ? hash(layer.WideCells()) : hash(layer.NarrowCells());
   return (static_cast<std::uint64_t>(high) << 32) | low;
 }
 

@@ -5,8 +5,17 @@
 namespace life {
 
 bool SameActiveRegion(const World& world, const Layer& a, const Layer& b) {
+  if (a.IsWide() || b.IsWide()) {
+    for (int x = 0; x < world.Columns; ++x) {
+      for (int y = 0; y < world.Rows; ++y) {
+        if (a[x][y] != b[x][y]) return false;
+      }
+    }
+    return true;
+  }
   for (int x = 0; x < world.Columns; ++x) {
-    if (!std::equal(a[x].begin(), a[x].begin() + world.Rows, b[x].begin())) return false;
+    const std::uint8_t* column = a.NarrowCells() + a.IndexOf(x, 0);
+    if (!std::equal(column, column + world.Rows, b.NarrowCells() + b.IndexOf(x, 0))) return false;
   }
   return true;
 }

@@ -16,7 +16,7 @@ IndexedFrame::IndexedFrame(const World& world, int pixelsPerCell, int mostColour
     indexOfValue_.push_back(IndexOfColour(ToRgb(CellColour(v, tailLength_))));
   }
   for (int x = 0; x < world.Columns; ++x) {
-    for (const std::int32_t v : world.CurrentWorld[x]) IndexOf(v, tailLength_);
+    for (int y = 0; y < world.Rows; ++y) IndexOf(world.CurrentWorld[x][y], tailLength_);
   }
 }
 

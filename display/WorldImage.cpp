@@ -58,18 +58,19 @@ void WorldImage::Draw(const World& world, const Layer& layer) {
   const int firstRow = firstY_ % world.Rows;
   const int before = std::min(rows, world.Rows - firstRow);
   for (int x = 0; x < columns; ++x) {
-    const std::int32_t* values = layer[static_cast<std::size_t>((firstX_ + x) % world.Columns)].data();
     std::uint32_t* pixel = pixels + x;
-    const auto drawRows = [&](const std::int32_t* from, int first, int count) {
-      for (int y = first; y < first + count; ++y, pixel += stride) {
-        const std::uint32_t colour = colours_.Pixel(from[y - first]);
-        if (*pixel == colour) continue;
-        *pixel = colour;
-        MarkChanged(x, y);
-      }
-    };
-    drawRows(values + firstRow, 0, before);
-    drawRows(values, before, rows - before);
+    layer.ReadColumn((firstX_ + x) % world.Columns, [&](const auto* values) {
+      const auto drawRows = [&](const auto* from, int first, int count) {
+        for (int y = first; y < first + count; ++y, pixel += stride) {
+          const std::uint32_t colour = colours_.Pixel(from[y - first]);
+          if (*pixel == colour) continue;
+          *pixel = colour;
+          MarkChanged(x, y);
+        }
+      };
+      drawRows(values + firstRow, 0, before);
+      drawRows(values, before, rows - before);
+    });
   }
 }
 
@@ -122,13 +123,15 @@ void WorldImage::DrawBlockColumns(const World& world, const Layer& layer, int xB
     const int firstColumn = (firstX_ + x) % blocksAcross * block;
     const int lastColumn = std::min(firstColumn + block, world.Columns);
     for (const auto& [begin, end] : spans) {
-      const auto first = layer[firstColumn];
-      for (int row = begin; row < end; ++row) maxima[row] = static_cast<std::uint32_t>(first[row]);
+      layer.ReadColumn(firstColumn, [&](const auto* first) {
+        for (int row = begin; row < end; ++row) maxima[row] = static_cast<std::uint32_t>(first[row]);
+      });
       for (int column = firstColumn + 1; column < lastColumn; ++column) {
-        const auto values = layer[column];
-        for (int row = begin; row < end; ++row) {
-          maxima[row] = std::max(maxima[row], static_cast<std::uint32_t>(values[row]));
-        }
+        layer.ReadColumn(column, [&](const auto* values) {
+          for (int row = begin; row < end; ++row) {
+            maxima[row] = std::max(maxima[row], static_cast<std::uint32_t>(values[row]));
+          }
+        });
       }
     }
     std::uint32_t* pixel = pixels + x;

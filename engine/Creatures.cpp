@@ -251,7 +251,7 @@ void PlaceCreature(World& world, int x, int y, int index) {
   if (world.Contains(x, y)) {
     switch (index) {
       case kDot: {
-        std::int32_t& cell = world.CurrentWorld[x][y];
+        Layer::Cell cell = world.CurrentWorld[x][y];
         cell = cell == world.AliveValue() ? 0 : world.AliveValue();
         break;
       }

@@ -10,6 +10,18 @@
 
 namespace life {
 
+bool PrepareWidePass(World& world) {
+  if (!world.CurrentWorld.IsWide() && !world.NextWorld.IsWide()) return false;
+  world.CurrentWorld.Widen();
+  world.NextWorld.Widen();
+  return true;
+}
+
+void FinishWidePass(World& world) {
+  // Both or neither: a pass over bytes needs both.
+  if (world.CurrentWorld.Narrow() && !world.NextWorld.Narrow()) world.CurrentWorld.Widen();
+}
+
 void AdvanceGenerationBaseline(World& world) { AdvanceGenerationUnderWorldRule(world); }
 
 std::span<const GenerationKernel> AvailableGenerationKernels() {

@@ -57,6 +57,14 @@ struct alignas(32) ColumnBits {
   std::memcpy(bits.word, &words, sizeof words);
 }
 
+// Column x of a wide layer: its fields only (see the note at the top).
+inline std::int32_t* WideColumn(Layer& layer, int x) {
+  return layer.WideCells() + static_cast<std::size_t>(x) * static_cast<std::size_t>(layer.Rows());
+}
+inline const std::int32_t* WideColumn(const Layer& layer, int x) {
+  return layer.WideCells() + static_cast<std::size_t>(x) * static_cast<std::size_t>(layer.Rows());
+}
+
 // Sweep 1.
 
 // The kLanes bits of the cells from `row` on that equal `alive`; with
@@ -93,8 +101,7 @@ inline std::uint64_t LiveWord(const std::int32_t* cells, int first, int rows, st
 // two words at once just after writing them one by one, which stalls. The
 // last block overlaps the ones before unless the rows divide evenly.
 template <bool kWatch>
-inline void LiveBits(ConstColumn column, int rows, std::int32_t alive, GroupWatch& watch, ColumnBits& bits) {
-  const std::int32_t* cells = column.data();
+inline void LiveBits(const std::int32_t* cells, int rows, std::int32_t alive, GroupWatch& watch, ColumnBits& bits) {
   bits = ColumnBits{};
   GroupWatch seen = watch;
   if (rows < kLanes) {
@@ -286,10 +293,10 @@ inline std::int32_t NextCell(std::int32_t c, std::int32_t n, bool becomesLive, s
 // otherwise be taken to change it). The last block overlaps the ones before
 // unless the rows divide evenly: it is read before anything is written.
 template <bool kKeepAbove>
-inline void WriteColumn(Column current, Column next, const ColumnBits& born, int rows, std::int32_t alive,
+inline void WriteColumn(std::int32_t* current, std::int32_t* next, const ColumnBits& born, int rows, std::int32_t alive,
                  std::int32_t tail, AboveWatch& watch) {
-  std::int32_t* __restrict c = current.data();
-  std::int32_t* __restrict n = next.data();
+  std::int32_t* __restrict c = current;
+  std::int32_t* __restrict n = next;
   AboveWatch fades = watch;
   if (rows < kLanes) {
     for (int y = 0; y < rows; ++y) {
@@ -325,7 +332,7 @@ template <bool kKeepAbove>
 inline void WriteColumns(World& world, const std::array<ColumnBits, kStackColumns>& born, AboveWatch& fades) {
   const std::int32_t tail = world.TailLength;
   for (int x = 0; x < world.Columns; ++x) {
-    WriteColumn<kKeepAbove>(world.CurrentWorld[x], world.NextWorld[x], born[x], world.Rows, tail + 1, tail, fades);
+    WriteColumn<kKeepAbove>(WideColumn(world.CurrentWorld, x), WideColumn(world.NextWorld, x), born[x], world.Rows, tail + 1, tail, fades);
   }
 }
 
@@ -333,7 +340,7 @@ inline void WriteColumns(World& world, const std::array<ColumnBits, kStackColumn
 int CountLive(const Layer& layer, int columns, int rows, std::int32_t alive) {
   int count = 0;
   for (int x = 0; x < columns; ++x) {
-    const std::int32_t* cells = layer[x].data();
+    const std::int32_t* cells = WideColumn(layer, x);
     for (int y = 0; y < rows; ++y) count += cells[y] == alive ? 1 : 0;
   }
   return count;
@@ -380,7 +387,7 @@ void Advance(World& world, const RuleCounts& rule) {
   // sweep 3 only looks for such cells when sweep 1 saw one.
   constexpr bool kConway = kKind == RuleKind::kConway;
   GroupWatch above(alive);
-  for (int x = 0; x < columns; ++x) LiveBits<kConway>(world.CurrentWorld[x], rows, alive, above, bits.live[x]);
+  for (int x = 0; x < columns; ++x) LiveBits<kConway>(WideColumn(world.CurrentWorld, x), rows, alive, above, bits.live[x]);
   const bool keepAbove = kConway && above.Seen();
 
   // Sweep 2. Each column's counts are used by itself and both neighbours.
@@ -439,19 +446,34 @@ void Advance(World& world, const RuleCounts& rule) {
 }  // namespace
 }  // namespace life
 
-// The pass for larger grids, built from the pieces above.
+// The pass for larger grids, built from the pieces above, and the one over
+// layers of bytes.
 #include "engine/GenerationTiled.h"
+#include "engine/GenerationBytes.h"
 
 namespace life {
 namespace {
 
 // The whole pass under the world's rule. Reads the rule's fields only (see
-// the note at the top about member functions).
+// the note at the top about member functions). Layers of bytes take the
+// pass over bytes at any size; otherwise both layers are widened first and
+// narrowed again after, when every value fits (out-of-line functions, built
+// with the baseline flags).
 void AdvanceGenerationUnderWorldRule(World& world) {
   const Rule& rule = world.ConwayRules.rule;
   const auto is = [&rule](const Rule& known) {
     return rule.birth == known.birth && rule.survival == known.survival;
   };
+  if (!PrepareWidePass(world)) {
+    if (is(kConwayRule)) {
+      AdvanceBytes<RuleKind::kConway>(world, {});
+    } else if (is(kHighLifeRule)) {
+      AdvanceBytes<RuleKind::kHighLife>(world, {});
+    } else {
+      AdvanceBytes<RuleKind::kAny>(world, RuleCountsOf(rule));
+    }
+    return;
+  }
   const bool tiled = world.Columns > kStackColumns || world.Rows > kRegisterRows || world.PassThreads > 1;
   if (is(kConwayRule)) {
     tiled ? AdvanceTiled<RuleKind::kConway>(world, {}) : Advance<RuleKind::kConway>(world, {});
@@ -461,6 +483,7 @@ void AdvanceGenerationUnderWorldRule(World& world) {
     const RuleCounts counts = RuleCountsOf(rule);
     tiled ? AdvanceTiled<RuleKind::kAny>(world, counts) : Advance<RuleKind::kAny>(world, counts);
   }
+  FinishWidePass(world);
 }
 
 }  // namespace

@@ -21,6 +21,12 @@ void AdvanceGenerationBaseline(World& world);
 // there, and to be called only when the processor has both.
 void AdvanceGenerationAvx2(World& world);
 
+// Before a pass: whether it runs over 32-bit cells (either layer holds a
+// value outside a byte), and then both layers are made wide. After such a
+// pass both are narrowed again if every value fits.
+bool PrepareWidePass(World& world);
+void FinishWidePass(World& world);
+
 // The kernels this processor can run, the baseline first and the fastest last.
 std::span<const GenerationKernel> AvailableGenerationKernels();
 

@@ -131,7 +131,7 @@ inline void TiledColumnBits(const TiledPass& pass, int x) {
   constexpr bool kConway = kKind == RuleKind::kConway;
   const std::int32_t alive = pass.world->TailLength + 1;
   GroupWatch above(alive);
-  TiledLiveBits<kConway>(pass.world->CurrentWorld[x].data(), pass.shape, alive, above, SlotOf(pass, x));
+  TiledLiveBits<kConway>(WideColumn(pass.world->CurrentWorld, x), pass.shape, alive, above, SlotOf(pass, x));
   pass.buffers.keepAbove[x] = kConway && above.Seen() ? 1 : 0;
 }
 
@@ -152,8 +152,8 @@ inline void TiledColumn(const TiledPass& pass, int x, BandCounts& counts, AboveW
   const bool keepAbove = pass.buffers.keepAbove[x] != 0;
   keptAbove = keptAbove || keepAbove;
   const std::int32_t tail = world.TailLength;
-  std::int32_t* c = world.CurrentWorld[x].data();
-  std::int32_t* n = world.NextWorld[x].data();
+  std::int32_t* c = WideColumn(world.CurrentWorld, x);
+  std::int32_t* n = WideColumn(world.NextWorld, x);
 
   // The last row's bit within the last chunk, and the rows of that chunk inside the grid.
   ColumnBits lastRowBits{};

@@ -12,47 +12,125 @@
 
 namespace life {
 
-// The largest grid, each way. At this size the three layers take 12 bytes a
-// cell: 3 GB.
+// The largest grid, each way. At this size the three layers take 3 bytes a
+// cell (12 while a world file's odd values are held): 768 MB.
 inline constexpr int kMaxColumns = 16384;
 inline constexpr int kMaxRows = 16384;
 inline constexpr int kMaxTailLength = 100;
 
-// One column of a layer: its rows, contiguous.
-using Column = std::span<std::int32_t>;
-using ConstColumn = std::span<const std::int32_t>;
-
 // One layer of columns × rows cells, addressed [column][row]. 0 is dead,
 // AliveValue() alive, 1 .. TailLength a fading cell. A world file can bring
 // any other 32-bit value.
+//
+// The cells are kept a byte each, column after column, as long as every
+// value fits in one (0 .. 255, which covers every value the rules make);
+// writing any other value widens the whole layer to 32 bits a cell, exactly
+// as before, until Narrow() finds every value fits again. The pass reads and
+// writes the raw cells (NarrowCells, WideCells); everything else goes
+// through [x][y].
 class Layer {
  public:
+  // One cell, read and written as a 32-bit value whatever the layer holds.
+  class Cell {
+   public:
+    Cell(Layer& layer, std::size_t index) : layer_(layer), index_(index) {}
+    operator std::int32_t() const { return layer_.Get(index_); }
+    Cell& operator=(std::int32_t value) {
+      layer_.Put(index_, value);
+      return *this;
+    }
+    Cell& operator=(const Cell& other) { return *this = static_cast<std::int32_t>(other); }
+
+   private:
+    Layer& layer_;
+    std::size_t index_;
+  };
+
+  class ColumnCells {
+   public:
+    ColumnCells(Layer& layer, std::size_t first) : layer_(layer), first_(first) {}
+    Cell operator[](std::ptrdiff_t y) const { return {layer_, first_ + static_cast<std::size_t>(y)}; }
+
+   private:
+    Layer& layer_;
+    std::size_t first_;
+  };
+
+  class ConstColumnCells {
+   public:
+    ConstColumnCells(const Layer& layer, std::size_t first) : layer_(layer), first_(first) {}
+    std::int32_t operator[](std::ptrdiff_t y) const { return layer_.Get(first_ + static_cast<std::size_t>(y)); }
+
+   private:
+    const Layer& layer_;
+    std::size_t first_;
+  };
+
   Layer() = default;
   Layer(int columns, int rows);
 
   int Columns() const { return columns_; }
   int Rows() const { return rows_; }
 
-  Column operator[](std::ptrdiff_t x) { return {cells_.data() + x * rows_, static_cast<std::size_t>(rows_)}; }
-  ConstColumn operator[](std::ptrdiff_t x) const {
-    return {cells_.data() + x * rows_, static_cast<std::size_t>(rows_)};
+  ColumnCells operator[](std::ptrdiff_t x) { return {*this, IndexOf(x, 0)}; }
+  ConstColumnCells operator[](std::ptrdiff_t x) const { return {*this, IndexOf(x, 0)}; }
+
+  std::int32_t Get(std::size_t index) const { return wide_ ? wideCells_[index] : narrowCells_[index]; }
+  void Put(std::size_t index, std::int32_t value) {
+    if (!wide_ && FitsNarrow(value)) {
+      narrowCells_[index] = static_cast<std::uint8_t>(value);
+      return;
+    }
+    if (!wide_) Widen();
+    wideCells_[index] = value;
+  }
+  std::size_t IndexOf(std::ptrdiff_t x, std::ptrdiff_t y) const {
+    return static_cast<std::size_t>(x) * static_cast<std::size_t>(rows_) + static_cast<std::size_t>(y);
   }
 
-  // Every cell, column after column.
-  std::span<std::int32_t> Cells() { return cells_; }
-  std::span<const std::int32_t> Cells() const { return cells_; }
+  static bool FitsNarrow(std::int32_t value) { return value >= 0 && value <= 255; }
+
+  // Which of the two the cells are kept in, and the cells themselves,
+  // column after column: only the one in use is non-empty.
+  bool IsWide() const { return wide_; }
+  std::uint8_t* NarrowCells() { return narrowCells_.data(); }
+  const std::uint8_t* NarrowCells() const { return narrowCells_.data(); }
+  std::int32_t* WideCells() { return wideCells_.data(); }
+  const std::int32_t* WideCells() const { return wideCells_.data(); }
+  std::size_t CellCount() const { return static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_); }
+
+  // Calls read(cells) with a pointer to column x's first cell, of whichever
+  // type the layer keeps them in: for loops that read many cells.
+  template <typename Read>
+  decltype(auto) ReadColumn(std::ptrdiff_t x, Read&& read) const {
+    return wide_ ? read(WideCells() + IndexOf(x, 0)) : read(NarrowCells() + IndexOf(x, 0));
+  }
+
+  // Every value, column after column.
+  std::vector<std::int32_t> Values() const;
+
+  // Keeps the cells 32 bits each; the values stay.
+  void Widen();
+  // Keeps the cells a byte each again if every value fits; the values stay.
+  bool Narrow();
 
   // A new size; a cell inside both the old and the new size keeps its
   // value, every other one is 0.
   void Resize(int columns, int rows);
   void Fill(std::int32_t value);
+  // Copies rows first .. first + count - 1 of column x of `from` (which
+  // may be this layer) to column toX from row toFirst on.
+  void CopyRows(const Layer& from, int x, int first, int count, int toX, int toFirst);
 
-  friend bool operator==(const Layer&, const Layer&) = default;
+  // The same size and values, however each keeps them.
+  friend bool operator==(const Layer& a, const Layer& b);
 
  private:
   int columns_ = 0;
   int rows_ = 0;
-  std::vector<std::int32_t> cells_;
+  bool wide_ = false;
+  std::vector<std::uint8_t> narrowCells_;
+  std::vector<std::int32_t> wideCells_;
 };
 
 // The rule in force. The rest of the program knows two rules by name, and

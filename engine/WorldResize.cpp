@@ -13,7 +13,7 @@ Layer Moved(const Layer& from, int columns, int rows, int dx, int dy) {
   const int endRow = std::min(from.Rows(), rows - dy);
   if (endRow <= firstRow) return to;
   for (int x = std::max(0, -dx); x < std::min(from.Columns(), columns - dx); ++x) {
-    std::copy(from[x].begin() + firstRow, from[x].begin() + endRow, to[x + dx].begin() + firstRow + dy);
+    to.CopyRows(from, x, firstRow, endRow - firstRow, x + dx, firstRow + dy);
   }
   return to;
 }

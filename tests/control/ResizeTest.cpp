@@ -69,7 +69,7 @@ TEST(ResizeTest, ThePictureStaysCentredAndOnlyCutLiveCellsRestartTheCount) {
     }
     int live = 0;
     int other = 0;
-    for (const std::int32_t value : world.CurrentWorld.Cells()) {
+    for (const std::int32_t value : world.CurrentWorld.Values()) {
       live += value == alive;
       other += value != alive && value != 0;
     }

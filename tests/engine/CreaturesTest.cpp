@@ -283,7 +283,7 @@ TEST(CreaturePlacement, BigPatternOnATinyGridStaysInsideIt) {
     for (const auto& [ax, ay] : anchors) {
       SCOPED_TRACE(testing::Message() << "index " << index << " at " << ax << "," << ay);
       auto world = MakeWorld(kColumns, kRows);
-      for (int x = 0; x < kColumns; ++x) std::fill_n(world->CurrentWorld[x].begin(), kRows, kFading);
+      world->CurrentWorld.Fill(kFading);
       PlaceCreature(*world, ax, ay, index);
       ASSERT_EQ(world->CurrentWorld.Columns(), kColumns);
       ASSERT_EQ(world->CurrentWorld.Rows(), kRows);

@@ -128,8 +128,6 @@ void Edit(World& world, Random& random, Values values) {
 // an empty text when none does.
 std::string FirstDifference(const Layer& expected, const Layer& actual, int columns, int rows) {
   for (int x = 0; x < columns; ++x) {
-    const auto bytes = static_cast<std::size_t>(rows) * sizeof(std::int32_t);
-    if (std::memcmp(expected[x].data(), actual[x].data(), bytes) == 0) continue;
     for (int y = 0; y < rows; ++y) {
       if (expected[x][y] != actual[x][y]) {
         std::ostringstream text;

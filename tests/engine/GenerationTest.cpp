@@ -404,7 +404,7 @@ TEST(GenerationTest, CellsCutByAShrunkGridPlayNoPart) {
   EXPECT_EQ(world->Population, 0);
   world->SetGridSize(7, 6);
   for (const Layer* layer : {&world->CurrentWorld, &world->NextWorld, &world->BeginningWorld}) {
-    EXPECT_TRUE(std::ranges::all_of(layer->Cells(), [](std::int32_t value) { return value == 0; }));
+    EXPECT_TRUE(std::ranges::all_of(layer->Values(), [](std::int32_t value) { return value == 0; }));
   }
 }
 

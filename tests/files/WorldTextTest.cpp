@@ -165,8 +165,7 @@ TEST(ReadWorldText, FileFromAnotherRowCountShearsColumnMajor) {
   const std::vector<std::vector<std::int32_t>> expectedColumns = {
       {0, 1, 2}, {3, 10, 11}, {12, 13, 20}, {21, 22, 23}};
   for (int x = 0; x < 4; ++x) {
-    EXPECT_EQ(std::vector<std::int32_t>((*loaded)[x].begin(), (*loaded)[x].begin() + 3),
-              expectedColumns[x])
+    EXPECT_EQ((std::vector<std::int32_t>{(*loaded)[x][0], (*loaded)[x][1], (*loaded)[x][2]}), expectedColumns[x])
         << "column " << x;
   }
   EXPECT_TRUE(OutsideIs(*loaded, 4, 3, kUntouched));

@@ -12,7 +12,9 @@ namespace life {
 
 inline std::vector<std::int32_t> Cells(const World& world, const Layer& layer) {
   std::vector<std::int32_t> cells;
-  for (int x = 0; x < world.Columns; ++x) cells.insert(cells.end(), layer[x].begin(), layer[x].begin() + world.Rows);
+  for (int x = 0; x < world.Columns; ++x) {
+    for (int y = 0; y < world.Rows; ++y) cells.push_back(layer[x][y]);
+  }
   return cells;
 }
 

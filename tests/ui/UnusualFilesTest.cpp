@@ -39,7 +39,7 @@ std::unique_ptr<Layer> UntouchedLayer() {
 }
 
 bool AllUntouched(const Layer& layer) {
-  return std::ranges::all_of(layer.Cells(), [](std::int32_t value) { return value == kUntouched; });
+  return std::ranges::all_of(layer.Values(), [](std::int32_t value) { return value == kUntouched; });
 }
 
 bool WriteFile(const QString& path, const QByteArray& bytes) {

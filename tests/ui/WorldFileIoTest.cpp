@@ -83,7 +83,9 @@ TEST_F(WorldFileIoTest, SaveReplacesAnExistingFileWithExactBytes) {
   const QString path = PathOf("small.txt");
   WriteBytes(path, QByteArray(5000, 'z'));
   auto layer = FilledLayer(4);
-  for (int x = 0; x < 3; ++x) std::ranges::fill((*layer)[x], 0);
+  for (int x = 0; x < 3; ++x) {
+    for (int y = 0; y < layer->Rows(); ++y) (*layer)[x][y] = 0;
+  }
   (*layer)[1][0] = 51;
 
   ASSERT_EQ(SaveWorldFile(*layer, 3, 2, path), QString());
@@ -123,7 +125,7 @@ TEST_F(WorldFileIoTest, OpenFillsAsFarAsTheFileGoesOrReportsWhy) {
     } else {
       EXPECT_EQ(message, QString());
     }
-    EXPECT_EQ(std::vector<std::int32_t>((*layer)[0].begin(), (*layer)[0].begin() + 3), c.column0);
+    EXPECT_EQ((std::vector<std::int32_t>{(*layer)[0][0], (*layer)[0][1], (*layer)[0][2]}), c.column0);
     EXPECT_EQ((*layer)[1][0], U);  // no case reaches column 1
   }
 }

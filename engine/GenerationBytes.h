@@ -1,0 +1,314 @@
+#pragma once
+// The generation pass over layers that keep a byte per cell (every layer
+// whose values all fit 0 .. 255, which is every world the rules make): the
+// same sweeps, bands and bits as the pass over 32-bit cells in
+// GenerationTiled.h, a quarter of the memory moved, and four times the
+// cells per instruction in sweeps 1 and 3. The values mean the same as
+// there, the ones above AliveValue included. Included only by
+// GenerationKernel.h after GenerationTiled.h, under the same rule: an
+// unnamed namespace, no shared library functions.
+
+namespace life {
+namespace {
+
+#if defined(__AVX2__)
+constexpr int kByteLanes = 32;
+#else
+constexpr int kByteLanes = 16;
+#endif
+
+// kByteLanes cells side by side; a comparison gives 0xff or 0 per cell.
+using ByteLanes = std::uint8_t __attribute__((vector_size(kByteLanes)));
+
+[[gnu::always_inline]] inline ByteLanes LoadBytes(const std::uint8_t* from) {
+  ByteLanes lanes;
+  std::memcpy(&lanes, from, sizeof lanes);
+  return lanes;
+}
+
+[[gnu::always_inline]] inline void StoreBytes(std::uint8_t* to, ByteLanes lanes) { std::memcpy(to, &lanes, sizeof lanes); }
+
+[[gnu::always_inline]] inline ByteLanes SplatByte(std::uint8_t value) { return ByteLanes{} + value; }
+
+[[gnu::always_inline]] inline ByteLanes SelectBytes(ByteLanes mask, ByteLanes ifSet, ByteLanes ifClear) {
+  return (ifSet & mask) | (ifClear & ~mask);
+}
+
+// Cell i's mask as bit i.
+[[gnu::always_inline]] inline std::uint32_t BitsOfBytes(ByteLanes mask) {
+#if defined(__AVX2__)
+  return static_cast<std::uint32_t>(_mm256_movemask_epi8(reinterpret_cast<__m256i>(mask)));
+#elif defined(__SSE2__)
+  return static_cast<std::uint32_t>(_mm_movemask_epi8(reinterpret_cast<__m128i>(mask)));
+#else
+  std::uint32_t bits = 0;
+  for (int i = 0; i < kByteLanes; ++i) bits |= std::uint32_t{(mask[i] & 1u) != 0} << i;
+  return bits;
+#endif
+}
+
+// Bit i of `bits` as cell i's mask.
+[[gnu::always_inline]] inline ByteLanes MaskOfByteBits(std::uint32_t bits) {
+#if defined(__AVX2__)
+  // Each byte takes the byte of `bits` that holds its bit, then tests it.
+  const __m256i spread = _mm256_shuffle_epi8(
+      _mm256_set1_epi32(static_cast<int>(bits)),
+      _mm256_setr_epi8(0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3));
+  const __m256i bit = _mm256_set1_epi64x(static_cast<long long>(0x8040201008040201ull));
+  return reinterpret_cast<ByteLanes>(_mm256_cmpeq_epi8(_mm256_and_si256(spread, bit), bit));
+#else
+  ByteLanes mask;
+  for (int i = 0; i < kByteLanes; ++i) mask[i] = ((bits >> i) & 1u) != 0 ? 0xff : 0;
+  return mask;
+#endif
+}
+
+// kByteLanes bits of `words` from bit `at` on, anywhere: the word after
+// the one `at` falls in must be readable.
+[[gnu::always_inline]] inline std::uint32_t BitsAt(const std::uint64_t* words, int at) {
+  const int shift = at & 63;
+  const std::uint64_t low = words[at >> 6] >> shift;
+  const std::uint64_t high = shift == 0 ? 0 : words[(at >> 6) + 1] << (64 - shift);
+  return static_cast<std::uint32_t>(low | high);
+}
+
+// Whether any value noted exceeds a bound: the masks of those above it,
+// or-ed together.
+struct ByteAboveWatch {
+  ByteLanes limit;
+  ByteLanes seen{};
+
+  explicit ByteAboveWatch(std::int32_t bound) : limit(SplatByte(static_cast<std::uint8_t>(bound))) {}
+  [[gnu::always_inline]] void Note(ByteLanes values) { seen |= reinterpret_cast<ByteLanes>(values > limit); }
+  void NoteOne(std::uint8_t value) {
+    if (value > limit[0]) seen[0] = 0xff;
+  }
+  bool Seen() const { return BitsOfBytes(seen) != 0; }
+};
+
+// Sweep 1 for one column: its live cells as bits into `words`. With
+// kWatch, `watch` notes the values.
+template <bool kWatch>
+inline void ByteLiveBits(const std::uint8_t* cells, const TiledShape& shape, std::uint8_t alive, ByteAboveWatch& watch,
+                         std::uint64_t* words) {
+  const int rows = shape.rows;
+  ByteAboveWatch seen = watch;
+  if (rows < kByteLanes) {
+    std::uint64_t bits = 0;
+    for (int y = 0; y < rows; ++y) {
+      bits |= std::uint64_t{cells[y] == alive} << y;
+      if constexpr (kWatch) seen.NoteOne(cells[y]);
+    }
+    words[0] = bits;
+    watch = seen;
+    return;
+  }
+  const ByteLanes live = SplatByte(alive);
+  const int whole = rows / 64;
+  for (int word = 0; word < whole; ++word) {
+    std::uint64_t bits = 0;
+    for (int shift = 0; shift < 64; shift += kByteLanes) {
+      const ByteLanes values = LoadBytes(cells + 64 * word + shift);
+      if constexpr (kWatch) seen.Note(values);
+      bits |= std::uint64_t{BitsOfBytes(reinterpret_cast<ByteLanes>(values == live))} << shift;
+    }
+    words[word] = bits;
+  }
+  // The rows after the whole words: whole blocks, then one block ending at
+  // the last row, overlapping the ones before.
+  if (whole * 64 < rows) {
+    std::uint64_t bits = 0;
+    int shift = 0;
+    for (; whole * 64 + shift + kByteLanes <= rows; shift += kByteLanes) {
+      const ByteLanes values = LoadBytes(cells + whole * 64 + shift);
+      if constexpr (kWatch) seen.Note(values);
+      bits |= std::uint64_t{BitsOfBytes(reinterpret_cast<ByteLanes>(values == live))} << shift;
+    }
+    words[whole] = bits;
+    const int last = rows - kByteLanes;
+    const ByteLanes values = LoadBytes(cells + last);
+    if constexpr (kWatch) seen.Note(values);
+    const std::uint64_t lastBits = BitsOfBytes(reinterpret_cast<ByteLanes>(values == live));
+    words[last >> 6] |= lastBits << (last & 63);
+    if ((last & 63) > 64 - kByteLanes) words[(last >> 6) + 1] |= lastBits >> (64 - (last & 63));
+  }
+  watch = seen;
+}
+
+// New values of kByteLanes cells, as NextCells works them out for 32-bit
+// ones: a byte never falls below 0, so fading is a saturating step down.
+template <bool kKeepAbove>
+[[gnu::always_inline]] inline ByteLanes NextBytes(ByteLanes c, ByteLanes n, ByteLanes becomesLive, ByteLanes alive,
+                                                  ByteLanes tail, ByteAboveWatch& fades) {
+  const ByteLanes faded = n + reinterpret_cast<ByteLanes>(n != 0);
+  fades.Note(faded);
+  const ByteLanes next =
+      SelectBytes(becomesLive, alive, SelectBytes(reinterpret_cast<ByteLanes>(c == alive), tail, faded));
+  if constexpr (kKeepAbove) return SelectBytes(reinterpret_cast<ByteLanes>(c > alive), n, next);
+  return next;
+}
+
+template <bool kKeepAbove>
+inline std::uint8_t NextByte(std::uint8_t c, std::uint8_t n, bool becomesLive, std::uint8_t alive, std::uint8_t tail,
+                             ByteAboveWatch& fades) {
+  const std::uint8_t faded = n > 0 ? static_cast<std::uint8_t>(n - 1) : 0;
+  fades.NoteOne(faded);
+  if (kKeepAbove && c > alive) return n;
+  if (becomesLive) return alive;
+  if (c == alive) return tail;
+  return faded;
+}
+
+// Sweep 3 for rows first .. end - 1 of one column (first a multiple of
+// kByteLanes); bit y - first of `born` for row y. A block ending at the
+// last row, overlapping the ones before, is worked out before any is
+// written.
+template <bool kKeepAbove>
+inline void ByteWriteRows(std::uint8_t* __restrict c, std::uint8_t* __restrict n, const ChunkBits& born, int first,
+                          int end, std::uint8_t alive, std::uint8_t tail, ByteAboveWatch& watch) {
+  ByteAboveWatch fades = watch;
+  const ByteLanes live = SplatByte(alive);
+  const ByteLanes fadeStart = SplatByte(tail);
+  if (end - first < kByteLanes) {
+    for (int y = first; y < end; ++y) {
+      const int bit = y - first;
+      c[y] = n[y] = NextByte<kKeepAbove>(c[y], n[y], ((born.word[bit >> 6] >> (bit & 63)) & 1u) != 0, alive, tail,
+                                         fades);
+    }
+    watch = fades;
+    return;
+  }
+  const int last = end - kByteLanes;
+  const ByteLanes lastCells = NextBytes<kKeepAbove>(LoadBytes(c + last), LoadBytes(n + last),
+                                                    MaskOfByteBits(BitsAt(born.word, last - first)), live,
+                                                    fadeStart, fades);
+  for (int y = first; y < last; y += kByteLanes) {
+    const ByteLanes cells = NextBytes<kKeepAbove>(LoadBytes(c + y), LoadBytes(n + y),
+                                                  MaskOfByteBits(BitsAt(born.word, y - first)), live, fadeStart,
+                                                  fades);
+    StoreBytes(c + y, cells);
+    StoreBytes(n + y, cells);
+  }
+  StoreBytes(c + last, lastCells);
+  StoreBytes(n + last, lastCells);
+  watch = fades;
+}
+
+inline std::uint8_t* NarrowColumn(Layer& layer, int x) {
+  return layer.NarrowCells() + static_cast<std::size_t>(x) * static_cast<std::size_t>(layer.Rows());
+}
+
+template <RuleKind kKind>
+inline void ByteColumnBits(const TiledPass& pass, int x) {
+  constexpr bool kConway = kKind == RuleKind::kConway;
+  const auto alive = static_cast<std::uint8_t>(pass.world->TailLength + 1);
+  ByteAboveWatch above(alive);
+  ByteLiveBits<kConway>(NarrowColumn(pass.world->CurrentWorld, x), pass.shape, alive, above, SlotOf(pass, x));
+  pass.buffers.keepAbove[x] = kConway && above.Seen() ? 1 : 0;
+}
+
+// Sweeps 2 and 3 for column x, from the bits of it and its neighbours.
+template <RuleKind kKind>
+inline void ByteColumn(const TiledPass& pass, int x, BitCounter& bornCount, ByteAboveWatch& fades, bool& keptAbove) {
+  const TiledShape& shape = pass.shape;
+  World& world = *pass.world;
+  const int columns = shape.columns;
+  const std::uint64_t* left = SlotOf(pass, x == 0 ? columns - 1 : x - 1);
+  const std::uint64_t* middle = SlotOf(pass, x);
+  const std::uint64_t* right = SlotOf(pass, x + 1 == columns ? 0 : x + 1);
+  const bool keepAbove = pass.buffers.keepAbove[x] != 0;
+  keptAbove = keptAbove || keepAbove;
+  const auto tail = static_cast<std::uint8_t>(world.TailLength);
+  std::uint8_t* c = NarrowColumn(world.CurrentWorld, x);
+  std::uint8_t* n = NarrowColumn(world.NextWorld, x);
+
+  // The last row's bit within the last chunk, and the rows of that chunk inside the grid.
+  ColumnBits lastRowBits{};
+  ColumnBits inLastChunk{};
+  const int lastChunkFirst = (shape.chunks - 1) * kChunkRows;
+  const int lastInChunk = shape.rows - 1 - lastChunkFirst;
+  lastRowBits.word[lastInChunk >> 6] = std::uint64_t{1} << (lastInChunk & 63);
+  for (int word = 0; word < kWords; ++word) {
+    const int inWord = shape.rows - lastChunkFirst - 64 * word;
+    inLastChunk.word[word] = inWord >= 64 ? ~std::uint64_t{0} : (inWord <= 0 ? 0 : (std::uint64_t{1} << inWord) - 1);
+  }
+  const Words lastRow = WordsOf(lastRowBits);
+
+  for (int chunk = 0; chunk < shape.chunks; ++chunk) {
+    Words live;
+    std::memcpy(&live, middle + kWords * chunk, sizeof live);
+    Words born = BecomeLive<kKind>(AddColumns(TiledCountsOf(left, chunk, shape, lastRow),
+                                              TiledCountsOf(middle, chunk, shape, lastRow),
+                                              TiledCountsOf(right, chunk, shape, lastRow)),
+                                   live, pass.rule);
+    if (chunk == shape.chunks - 1) born &= WordsOf(inLastChunk);
+    bornCount.Add<kWords>(born);
+    ChunkBits bornBits{};
+    std::memcpy(bornBits.word, &born, sizeof born);
+    const int first = chunk * kChunkRows;
+    const int end = first + kChunkRows < shape.rows ? first + kChunkRows : shape.rows;
+    if (keepAbove) {
+      ByteWriteRows<true>(c, n, bornBits, first, end, static_cast<std::uint8_t>(tail + 1), tail, fades);
+    } else {
+      ByteWriteRows<false>(c, n, bornBits, first, end, static_cast<std::uint8_t>(tail + 1), tail, fades);
+    }
+  }
+}
+
+template <RuleKind kKind>
+void ByteBand(void* context, int band) {
+  const TiledPass& pass = *static_cast<const TiledPass*>(context);
+  const int columns = pass.shape.columns;
+  const int first = static_cast<int>(static_cast<long long>(columns) * band / pass.bands);
+  const int end = static_cast<int>(static_cast<long long>(columns) * (band + 1) / pass.bands);
+  ByteColumnBits<kKind>(pass, first);
+  if (end - 1 != first) ByteColumnBits<kKind>(pass, end - 1);
+  if (pass.bands > 1) {
+    PublishBorders(*pass.buffers.scratch, band);
+    AwaitBorders(*pass.buffers.scratch, band == 0 ? pass.bands - 1 : band - 1);
+    AwaitBorders(*pass.buffers.scratch, band + 1 == pass.bands ? 0 : band + 1);
+  }
+
+  BitCounter bornCount;
+  ByteAboveWatch fades(pass.world->TailLength);
+  bool keptAbove = false;
+  for (int x = first; x < end; ++x) {
+    if (x + 1 < end - 1) ByteColumnBits<kKind>(pass, x + 1);
+    ByteColumn<kKind>(pass, x, bornCount, fades, keptAbove);
+  }
+  std::uint64_t* results = pass.buffers.bandResults + 2 * band;
+  results[0] = static_cast<std::uint64_t>(bornCount.Total());
+  results[1] = (keptAbove ? 1u : 0u) | (fades.Seen() ? 2u : 0u);
+}
+
+// Live cells of a byte layer.
+int CountLiveBytes(Layer& layer, int columns, int rows, std::uint8_t alive) {
+  int count = 0;
+  for (int x = 0; x < columns; ++x) {
+    const std::uint8_t* cells = NarrowColumn(layer, x);
+    for (int y = 0; y < rows; ++y) count += cells[y] == alive ? 1 : 0;
+  }
+  return count;
+}
+
+template <RuleKind kKind>
+void AdvanceBytes(World& world, const RuleCounts& rule) {
+  const TiledShape shape(world.Columns, world.Rows);
+  const int bands = PassBands(static_cast<long long>(world.Columns) * world.Rows, world.Columns, world.PassThreads);
+  const PassBuffers buffers = PrepareScratch(world.Pass, shape.columns, shape.slotWords, bands);
+  TiledPass pass{&world, buffers, shape, rule, bands};
+  RunBands(*buffers.scratch, bands, ByteBand<kKind>, &pass);
+  long long live = 0;
+  bool plain = true;
+  for (int band = 0; band < bands; ++band) {
+    live += static_cast<long long>(buffers.bandResults[2 * band]);
+    plain = plain && buffers.bandResults[2 * band + 1] == 0;
+  }
+  // As in Advance: only a world file's odd values make the cells worth counting.
+  world.Population = plain ? static_cast<int>(live)
+                           : CountLiveBytes(world.NextWorld, world.Columns, world.Rows,
+                                            static_cast<std::uint8_t>(world.TailLength + 1));
+}
+
+}  // namespace
+}  // namespace life
