@@ -11,7 +11,9 @@
 namespace life {
 
 bool PrepareWidePass(World& world) {
-  if (!world.CurrentWorld.IsWide() && !world.NextWorld.IsWide()) return false;
+  // A tail too long for AliveValue to fit a byte takes the wide pass too.
+  const bool narrow = !world.CurrentWorld.IsWide() && !world.NextWorld.IsWide() && Layer::FitsNarrow(world.AliveValue());
+  if (narrow) return false;
   world.CurrentWorld.Widen();
   world.NextWorld.Widen();
   return true;

@@ -22,7 +22,8 @@ void AdvanceGenerationBaseline(World& world);
 void AdvanceGenerationAvx2(World& world);
 
 // Before a pass: whether it runs over 32-bit cells (either layer holds a
-// value outside a byte), and then both layers are made wide. After such a
+// value outside a byte, or AliveValue does not fit one), and then both
+// layers are made wide. After such a
 // pass both are narrowed again if every value fits.
 bool PrepareWidePass(World& world);
 void FinishWidePass(World& world);

@@ -86,8 +86,9 @@ std::int32_t OddValue(Random& random, std::int32_t alive) {
 }
 
 // Worlds of live, dead and fading cells only, as the program makes them, or
-// with odd values as world files can bring.
-enum class Values { kOrdinary, kOdd };
+// with odd values as world files can bring: any, or only those that a layer
+// of bytes keeps (above AliveValue, up to 255).
+enum class Values { kOrdinary, kOdd, kOddBytes };
 
 // Mostly live and dead cells, some fading, now and then an odd value.
 std::int32_t RandomValue(Random& random, const World& world, Values values) {
@@ -95,6 +96,7 @@ std::int32_t RandomValue(Random& random, const World& world, Values values) {
   if (roll < 45) return world.AliveValue();
   if (roll < 80 || (roll >= 95 && values == Values::kOrdinary)) return 0;
   if (roll < 95) return world.TailLength > 0 ? 1 + Below(random, world.TailLength) : 0;
+  if (values == Values::kOddBytes) return std::min(255, world.AliveValue() + 1 + Below(random, 3) * Below(random, 200));
   return OddValue(random, world.AliveValue());
 }
 
@@ -189,12 +191,21 @@ TEST_P(GenerationIdentityTest, KernelMatchesTheRuleAsWorded) {
   ExpectSameAsReference(kernel, size, rule, tail, values, 1);
 }
 
+const char* ValuesName(Values values) {
+  switch (values) {
+    case Values::kOrdinary: return "_OrdinaryValues";
+    case Values::kOdd: return "_OddValues";
+    case Values::kOddBytes: return "_OddByteValues";
+  }
+  return "";
+}
+
 std::string CaseName(const ::testing::TestParamInfo<GenerationIdentityTest::ParamType>& info) {
   const auto [kernel, size, rule, tail, values] = info.param;
   std::string ruleName = RuleString(rule);
   std::erase(ruleName, '/');
   return std::string(kernel.name) + "_" + std::to_string(size.columns) + "x" + std::to_string(size.rows) + "_" +
-         ruleName + "_Tail" + std::to_string(tail) + (values == Values::kOdd ? "_OddValues" : "_OrdinaryValues");
+         ruleName + "_Tail" + std::to_string(tail) + ValuesName(values);
 }
 
 INSTANTIATE_TEST_SUITE_P(RandomWorlds, GenerationIdentityTest,
@@ -202,6 +213,15 @@ INSTANTIATE_TEST_SUITE_P(RandomWorlds, GenerationIdentityTest,
                                             ::testing::ValuesIn(kSizes), ::testing::ValuesIn(TestRules()),
                                             ::testing::ValuesIn(kTails),
                                             ::testing::Values(Values::kOrdinary, Values::kOdd)),
+                         CaseName);
+
+// Worlds whose odd values all fit a byte, so the layers stay bytes: cells
+// above AliveValue kept under Conway's rule, fading into it under others.
+INSTANTIATE_TEST_SUITE_P(OddByteWorlds, GenerationIdentityTest,
+                         ::testing::Combine(::testing::ValuesIn(AvailableGenerationKernels()),
+                                            ::testing::ValuesIn(kSizes),
+                                            ::testing::Values(kConwayRule, kHighLifeRule, TestRules().back()),
+                                            ::testing::Values(0, 50, 100), ::testing::Values(Values::kOddBytes)),
                          CaseName);
 
 // Tails longer than the slider allows, around the largest AliveValue that
@@ -244,7 +264,8 @@ INSTANTIATE_TEST_SUITE_P(
     LargeWorlds, LargeWorldIdentityTest,
     ::testing::Combine(::testing::ValuesIn(AvailableGenerationKernels()), ::testing::ValuesIn(kLargeSizes),
                        ::testing::Values(kConwayRule, kHighLifeRule, TestRules().back()), ::testing::Values(0, 50),
-                       ::testing::Values(Values::kOrdinary, Values::kOdd), ::testing::Values(1, 2, 3)),
+                       ::testing::Values(Values::kOrdinary, Values::kOdd, Values::kOddBytes),
+                       ::testing::Values(1, 2, 3)),
     LargeCaseName);
 
 TEST(GenerationKernelsTest, TheProgramRunsTheLastAvailableKernel) {
