@@ -27,11 +27,11 @@ std::size_t CellCount(const World& world) {
 }
 
 bool FitsBytes(const World& world, const Layer& layer) {
+  if (!layer.IsWide()) return true;
   std::uint32_t outOfRange = 0;
   for (int x = 0; x < world.Columns; ++x) {
-    for (const auto value : layer[x].first(static_cast<std::size_t>(world.Rows))) {
-      outOfRange |= static_cast<std::uint32_t>(value) & ~0xFFu;
-    }
+    const std::int32_t* column = layer.WideCells() + layer.IndexOf(x, 0);
+    for (int y = 0; y < world.Rows; ++y) outOfRange |= static_cast<std::uint32_t>(column[y]) & ~0xFFu;
   }
   return outOfRange == 0;
 }
@@ -60,12 +60,14 @@ class ColumnGroups {
   void Gather(const Layer& layer, int first, std::span<std::uint8_t> bytes) const {
     std::uint8_t* out = bytes.data();
     for (std::size_t x = static_cast<std::size_t>(first); out < bytes.data() + bytes.size(); ++x) {
-      const auto column = layer[static_cast<std::ptrdiff_t>(x)];
-      if (cellBytes_ == 1) {
-        for (std::size_t y = 0; y < rows_; ++y) out[y] = static_cast<std::uint8_t>(column[y]);
-      } else {
-        std::memcpy(out, column.data(), rows_ * cellBytes_);
-      }
+      // A wide layer's values are packed as bytes when they all fit.
+      layer.ReadColumn(static_cast<std::ptrdiff_t>(x), [&](const auto* column) {
+        if (cellBytes_ == 1) {
+          for (std::size_t y = 0; y < rows_; ++y) out[y] = static_cast<std::uint8_t>(column[y]);
+        } else {
+          std::memcpy(out, column, rows_ * cellBytes_);
+        }
+      });
       out += rows_ * cellBytes_;
     }
   }
@@ -73,11 +75,13 @@ class ColumnGroups {
   void Scatter(std::span<const std::uint8_t> bytes, int first, Layer& layer) const {
     const std::uint8_t* in = bytes.data();
     for (std::size_t x = static_cast<std::size_t>(first); in < bytes.data() + bytes.size(); ++x) {
-      auto column = layer[static_cast<std::ptrdiff_t>(x)];
-      if (cellBytes_ == 1) {
-        std::copy_n(in, rows_, column.begin());
+      const std::size_t column = layer.IndexOf(static_cast<std::ptrdiff_t>(x), 0);
+      if (cellBytes_ != 1) {
+        std::memcpy(layer.WideCells() + column, in, rows_ * cellBytes_);
+      } else if (layer.IsWide()) {
+        std::copy_n(in, rows_, layer.WideCells() + column);
       } else {
-        std::memcpy(column.data(), in, rows_ * cellBytes_);
+        std::copy_n(in, rows_, layer.NarrowCells() + column);
       }
       in += rows_ * cellBytes_;
     }
@@ -205,6 +209,7 @@ PackedLayer PackedLayer::Pack(const World& world, const Layer& layer) {
 }
 
 void PackedLayer::Unpack(const World& world, Layer& layer) const {
+  if (wide_) layer.Widen();
   const ColumnGroups groups(world, wide_);
   if (!compressed_) {
     std::size_t at = 0;
