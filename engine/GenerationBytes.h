@@ -209,7 +209,7 @@ inline void ByteColumnBits(const TiledPass& pass, int x) {
 
 // Sweeps 2 and 3 for column x, from the bits of it and its neighbours.
 template <RuleKind kKind>
-inline void ByteColumn(const TiledPass& pass, int x, BitCounter& bornCount, ByteAboveWatch& fades, bool& keptAbove) {
+inline void ByteColumn(const TiledPass& pass, int x, BandCounts& counts, ByteAboveWatch& fades, bool& keptAbove) {
   const TiledShape& shape = pass.shape;
   World& world = *pass.world;
   const int columns = shape.columns;
@@ -242,7 +242,11 @@ inline void ByteColumn(const TiledPass& pass, int x, BitCounter& bornCount, Byte
                                               TiledCountsOf(right, chunk, shape, lastRow)),
                                    live, pass.rule);
     if (chunk == shape.chunks - 1) born &= WordsOf(inLastChunk);
-    bornCount.Add<kWords>(born);
+    counts.live.Add<kWords>(born);
+    if (world.CountChanges) {
+      counts.births.Add<kWords>(born & ~live);
+      counts.deaths.Add<kWords>(live & ~born);
+    }
     ChunkBits bornBits{};
     std::memcpy(bornBits.word, &born, sizeof born);
     const int first = chunk * kChunkRows;
@@ -269,16 +273,18 @@ void ByteBand(void* context, int band) {
     AwaitBorders(*pass.buffers.scratch, band + 1 == pass.bands ? 0 : band + 1);
   }
 
-  BitCounter bornCount;
+  BandCounts counts;
   ByteAboveWatch fades(pass.world->TailLength);
   bool keptAbove = false;
   for (int x = first; x < end; ++x) {
     if (x + 1 < end - 1) ByteColumnBits<kKind>(pass, x + 1);
-    ByteColumn<kKind>(pass, x, bornCount, fades, keptAbove);
+    ByteColumn<kKind>(pass, x, counts, fades, keptAbove);
   }
-  std::uint64_t* results = pass.buffers.bandResults + 2 * band;
-  results[0] = static_cast<std::uint64_t>(bornCount.Total());
-  results[1] = (keptAbove ? 1u : 0u) | (fades.Seen() ? 2u : 0u);
+  std::uint64_t* results = pass.buffers.bandResults + kBandResults * band;
+  results[0] = static_cast<std::uint64_t>(counts.live.Total());
+  results[1] = static_cast<std::uint64_t>(counts.births.Total());
+  results[2] = static_cast<std::uint64_t>(counts.deaths.Total());
+  results[3] = (keptAbove ? 1u : 0u) | (fades.Seen() ? 2u : 0u);
 }
 
 // Live cells of a byte layer.
@@ -298,16 +304,25 @@ void AdvanceBytes(World& world, const RuleCounts& rule) {
   const PassBuffers buffers = PrepareScratch(world.Pass, shape.columns, shape.slotWords, bands);
   TiledPass pass{&world, buffers, shape, rule, bands};
   RunBands(*buffers.scratch, bands, ByteBand<kKind>, &pass);
-  long long live = 0;
+  std::uint64_t sums[kBandResults - 1] = {};
   bool plain = true;
   for (int band = 0; band < bands; ++band) {
-    live += static_cast<long long>(buffers.bandResults[2 * band]);
-    plain = plain && buffers.bandResults[2 * band + 1] == 0;
+    const std::uint64_t* results = buffers.bandResults + kBandResults * band;
+    for (int i = 0; i < kBandResults - 1; ++i) sums[i] += results[i];
+    plain = plain && results[kBandResults - 1] == 0;
   }
   // As in Advance: only a world file's odd values make the cells worth counting.
-  world.Population = plain ? static_cast<int>(live)
+  world.Population = plain ? static_cast<int>(sums[0])
                            : CountLiveBytes(world.NextWorld, world.Columns, world.Rows,
                                             static_cast<std::uint8_t>(world.TailLength + 1));
+  if (!world.CountChanges) return;
+  if (plain) {
+    world.Births = static_cast<int>(sums[1]);
+    world.Deaths = static_cast<int>(sums[2]);
+  } else {
+    CountChanges(world, [&pass](int x) { return SlotOf(pass, x); },
+                 [&world](int x) { return NarrowColumn(world.NextWorld, x); });
+  }
 }
 
 }  // namespace

@@ -348,14 +348,15 @@ int CountLive(const Layer& layer, int columns, int rows, std::int32_t alive) {
 
 // Births and deaths, value by value, against the bits of the cells that
 // were live (oldBits(x) gives column x's words): for a world file's odd
-// values, where the bits of the pass do not tell.
-template <typename OldBits>
-void CountChanges(World& world, const OldBits& oldBits) {
+// values, where the bits of the pass do not tell. newCells(x) gives column
+// x of NextWorld, of either width.
+template <typename OldBits, typename NewCells>
+void CountChanges(World& world, const OldBits& oldBits, const NewCells& newCells) {
   const std::int32_t alive = world.TailLength + 1;
   int births = 0;
   int deaths = 0;
   for (int x = 0; x < world.Columns; ++x) {
-    const std::int32_t* cells = world.NextWorld[x].data();
+    const auto* cells = newCells(x);
     const std::uint64_t* words = oldBits(x);
     for (int y = 0; y < world.Rows; ++y) {
       const bool was = ((words[y >> 6] >> (y & 63)) & 1u) != 0;
@@ -439,7 +440,8 @@ void Advance(World& world, const RuleCounts& rule) {
     world.Births = births.Total();
     world.Deaths = deaths.Total();
   } else {
-    CountChanges(world, [&bits](int x) { return bits.live[x].word; });
+    CountChanges(world, [&bits](int x) { return bits.live[x].word; },
+                 [&world](int x) { return WideColumn(world.NextWorld, x); });
   }
 }
 

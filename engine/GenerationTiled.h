@@ -240,7 +240,8 @@ void AdvanceTiled(World& world, const RuleCounts& rule) {
     world.Births = static_cast<int>(sums[1]);
     world.Deaths = static_cast<int>(sums[2]);
   } else {
-    CountChanges(world, [&pass](int x) { return SlotOf(pass, x); });
+    CountChanges(world, [&pass](int x) { return SlotOf(pass, x); },
+                 [&world](int x) { return WideColumn(world.NextWorld, x); });
   }
 }
 
