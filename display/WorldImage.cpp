@@ -122,7 +122,10 @@ void WorldImage::DrawBlockColumns(const World& world, const Layer& layer, int xB
   for (int x = xBegin; x < xEnd; ++x) {
     const int firstColumn = (firstX_ + x) % blocksAcross * block;
     const int lastColumn = std::min(firstColumn + block, world.Columns);
-    for (const auto& [begin, end] : spans) {
+    for (const auto& span : spans) {
+      // Copies: the clang of Debian 12 cannot capture structured bindings in a lambda.
+      const int begin = span.first;
+      const int end = span.second;
       layer.ReadColumn(firstColumn, [&](const auto* first) {
         for (int row = begin; row < end; ++row) maxima[row] = static_cast<std::uint32_t>(first[row]);
       });

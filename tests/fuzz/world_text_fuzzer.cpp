@@ -2,7 +2,6 @@
 // two bytes, and traps if the reader touches a cell it must leave alone.
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string_view>
 
 #include "files/WorldText.h"
@@ -23,10 +22,15 @@ const life::Layer& SentinelLayer() {
   return layer;
 }
 
-// Whole-block compares keep each run fast in an unoptimised sanitizer build.
+bool RowsEqual(const life::Layer& a, const life::Layer& b, int x, int fromRow, int toRow) {
+  for (int y = fromRow; y < toRow; ++y) {
+    if (a[x][y] != b[x][y]) return false;
+  }
+  return true;
+}
+
 bool RowsUntouched(const life::Layer& layer, int x, int fromRow) {
-  const std::size_t count = static_cast<std::size_t>(kLayerRows - fromRow);
-  return std::memcmp(&layer[x][fromRow], &SentinelLayer()[x][fromRow], count * sizeof(std::int32_t)) == 0;
+  return RowsEqual(layer, SentinelLayer(), x, fromRow, kLayerRows);
 }
 
 }  // namespace
@@ -62,9 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const life::ReadOutcome second = life::ReadWorldText(written, again, columns, rows);
     if (second.valuesRead != read || second.badValue) __builtin_trap();
     for (int x = 0; x < columns; ++x) {
-      if (std::memcmp(&again[x][0], &layer[x][0], static_cast<std::size_t>(rows) * sizeof(std::int32_t)) != 0) {
-        __builtin_trap();
-      }
+      if (!RowsEqual(again, layer, x, 0, rows)) __builtin_trap();
     }
   }
   return 0;
