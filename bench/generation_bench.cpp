@@ -318,6 +318,10 @@ void BM_DrawFitWorld(benchmark::State& state) {
   ReportCells(state, world);
 }
 BENCHMARK(BM_DrawFitWorld)->Unit(benchmark::kMillisecond)->MinWarmUpTime(kWarmUpSeconds);
+// The same with the processor time of all the drawing's threads, which a
+// busy machine stretches less than the time on the clock.
+BENCHMARK(BM_DrawFitWorld)->Name("BM_DrawFitWorld/all_threads")->Unit(benchmark::kMillisecond)
+    ->MinWarmUpTime(kWarmUpSeconds)->MeasureProcessCPUTime();
 
 // One whole step of the simulation, without a window: the view paints every
 // generation into the image and does nothing else (the window paints only

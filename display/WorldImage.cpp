@@ -1,7 +1,9 @@
 #include "display/WorldImage.h"
 
 #include <algorithm>
+#include <functional>
 #include <thread>
+#include <type_traits>
 #include <utility>
 
 #include "display/MostAlive.h"
@@ -10,6 +12,7 @@ namespace life {
 namespace {
 
 constexpr std::uint32_t kBlackPixel = ToImagePixel(0x000000u);
+constexpr int kPrefetchRows = 16;
 
 // The most alive cell of columns [firstColumn, lastColumn) x rows [first, end), cell by cell.
 std::int32_t MostAliveOf(const World& world, const Layer& layer, int firstColumn, int lastColumn, int first, int end) {
@@ -79,75 +82,134 @@ void WorldImage::Draw(const World& world, const Layer& layer) {
 // them: negative, or above alive) is larger still, so one maximum finds
 // both; such a block is sorted out cell by cell.
 //
-// Each column of blocks is reduced in two steps that run over memory in
-// order: the columns' cells row by row into one column of maxima, then that
-// column block by block. The first step is the bulk of the work and
-// vectorises; a world zoomed out to fit the screen is read once per paint.
+// The pixels are drawn in strips of kStrip columns, shared between threads
+// strip by strip (strips are whole tiles of pixels, so no two threads mark
+// the same tile changed). Each pixel column's blocks are reduced in two
+// steps that run over memory in order and vectorise: its cells row by row
+// into one column of maxima (over bytes while the layer keeps bytes), then
+// that column block by block. The strip's pixels are then written a short
+// run of each image row at a time.
 void WorldImage::DrawBlocks(const World& world, const Layer& layer) {
   const int blocksAcross = (world.Columns + blockCells_ - 1) / blockCells_;
   const int width = std::min(blocksAcross, image_.width());
-  // A large frame is shared between threads, each with whole tiles of
-  // pixels, so that no two of them mark the same tile changed.
+  const int strips = (width + kStrip - 1) / kStrip;
+  const std::function<void(int)> drawStrip = [this, &world, &layer, width](int strip) {
+    const int xBegin = strip * kStrip;
+    const int xEnd = std::min(width, xBegin + kStrip);
+    if (layer.IsWide()) {
+      DrawBlockStrip(world, layer, layer.WideCells(), xBegin, xEnd);
+    } else {
+      DrawBlockStrip(world, layer, layer.NarrowCells(), xBegin, xEnd);
+    }
+  };
   const std::int64_t cells = static_cast<std::int64_t>(world.Columns) * world.Rows;
-  const int threads = cells < kThreadedCells ? 1 : std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 4);
-  const int tiles = (width + kBlock - 1) / kBlock;
-  std::vector<std::thread> helpers;
-  for (int part = 1; part < threads; ++part) {
-    helpers.emplace_back([this, &world, &layer, part, threads, tiles, width] {
-      DrawBlockColumns(world, layer, std::min(width, tiles * part / threads * kBlock),
-                       std::min(width, tiles * (part + 1) / threads * kBlock));
-    });
+  if (cells < kThreadedCells) {
+    for (int strip = 0; strip < strips; ++strip) drawStrip(strip);
+    return;
   }
-  DrawBlockColumns(world, layer, 0, std::min(width, tiles / threads * kBlock));
-  for (std::thread& helper : helpers) helper.join();
+  if (!share_) share_ = std::make_unique<WorkShare>(std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 4) - 1);
+  share_->Run(strips, drawStrip);
 }
 
-// Pixels [xBegin, xEnd) of every row.
-void WorldImage::DrawBlockColumns(const World& world, const Layer& layer, int xBegin, int xEnd) {
+namespace {
+
+// The largest of each run of `side` values from `values` on, into `largest`;
+// `count` values in all, the last run possibly shorter.
+template <int kSide, typename Value>
+void RunMaxima(const Value* values, int count, Value* largest) {
+  const int whole = count / kSide;
+  for (int run = 0; run < whole; ++run) {
+    Value most = values[run * kSide];
+    for (int k = 1; k < kSide; ++k) most = std::max(most, values[run * kSide + k]);
+    largest[run] = most;
+  }
+  if (whole * kSide < count) largest[whole] = *std::max_element(values + whole * kSide, values + count);
+}
+
+template <typename Value>
+void RunMaxima(const Value* values, int count, int side, Value* largest) {
+  switch (side) {
+    case 2: return RunMaxima<2>(values, count, largest);
+    case 4: return RunMaxima<4>(values, count, largest);
+    case 8: return RunMaxima<8>(values, count, largest);
+    case 16: return RunMaxima<16>(values, count, largest);
+    default:
+      for (int first = 0, run = 0; first < count; first += side, ++run) {
+        largest[run] = *std::max_element(values + first, values + std::min(first + side, count));
+      }
+  }
+}
+
+}  // namespace
+
+// Pixels [xBegin, xEnd) of every row; `cells` are the layer's own.
+template <typename Cell>
+void WorldImage::DrawBlockStrip(const World& world, const Layer& layer, const Cell* cells, int xBegin, int xEnd) {
+  using Value = std::make_unsigned_t<Cell>;
   const int block = blockCells_;
   const int blocksAcross = (world.Columns + block - 1) / block;
   const int blocksDown = (world.Rows + block - 1) / block;
   const int height = std::min(blocksDown, image_.height());
   const auto alive = static_cast<std::uint32_t>(world.AliveValue());
-  // The world's rows the frame shows: from its first block row on, wrapping
-  // past the last one at most once.
-  const int firstRow = firstY_ % blocksDown * block;
-  const int rowsShown = std::min(world.Rows - firstRow, height * block);
-  const std::pair<int, int> spans[] = {{firstRow, firstRow + rowsShown},
-                                       {0, std::min(world.Rows, height * block - rowsShown)}};
-  std::vector<std::uint32_t> columnMaxima(static_cast<std::size_t>(world.Rows));
-  std::uint32_t* maxima = columnMaxima.data();
+  // Columns lie a layer's height apart, which may exceed the world's.
+  const auto columnCells = static_cast<std::size_t>(layer.Rows());
+  // The world's rows the frame shows, in whole blocks: from its first block
+  // row on, wrapping past the last one at most once.
+  const int firstBlock = firstY_ % blocksDown;
+  const int blocksBefore = std::min(blocksDown - firstBlock, height);
+  const std::pair<int, int> spans[] = {{firstBlock, firstBlock + blocksBefore}, {0, height - blocksBefore}};
+  thread_local std::vector<Value> columnMaxima;
+  thread_local std::vector<Value> blockMaxima;
+  thread_local std::vector<Value> strip;
+  columnMaxima.resize(static_cast<std::size_t>(world.Rows));
+  blockMaxima.resize(static_cast<std::size_t>(blocksDown));
+  strip.resize(static_cast<std::size_t>(height) * kStrip);
+  Value* const maxima = columnMaxima.data();
+  const Value* const blockLargest = blockMaxima.data();
+  Value* const stripLargest = strip.data();
+  const int across = xEnd - xBegin;
+  for (int i = 0; i < across; ++i) {
+    const int firstColumn = (firstX_ + xBegin + i) % blocksAcross * block;
+    const int lastColumn = std::min(firstColumn + block, world.Columns);
+    for (const auto& [firstRun, endRun] : spans) {
+      if (firstRun >= endRun) continue;
+      const int begin = firstRun * block;
+      const int end = std::min(endRun * block, world.Rows);
+      const Cell* first = cells + static_cast<std::size_t>(firstColumn) * columnCells;
+      for (int row = begin; row < end; ++row) maxima[row] = static_cast<Value>(first[row]);
+      for (int column = firstColumn + 1; column < lastColumn; ++column) {
+        const Cell* values = cells + static_cast<std::size_t>(column) * columnCells;
+        for (int row = begin; row < end; ++row) maxima[row] = std::max(maxima[row], static_cast<Value>(values[row]));
+      }
+      RunMaxima(maxima + begin, end - begin, block, blockMaxima.data() + firstRun);
+    }
+    for (int y = 0, by = firstBlock; y < height; ++y, by = by + 1 == blocksDown ? 0 : by + 1) {
+      stripLargest[static_cast<std::size_t>(y) * kStrip + i] = blockLargest[by];
+    }
+  }
   auto* pixels = reinterpret_cast<std::uint32_t*>(image_.bits());
   const auto stride = static_cast<std::size_t>(image_.bytesPerLine()) / sizeof(std::uint32_t);
-  for (int x = xBegin; x < xEnd; ++x) {
-    const int firstColumn = (firstX_ + x) % blocksAcross * block;
-    const int lastColumn = std::min(firstColumn + block, world.Columns);
-    for (const auto& span : spans) {
-      // Copies: the clang of Debian 12 cannot capture structured bindings in a lambda.
-      const int begin = span.first;
-      const int end = span.second;
-      layer.ReadColumn(firstColumn, [&](const auto* first) {
-        for (int row = begin; row < end; ++row) maxima[row] = static_cast<std::uint32_t>(first[row]);
-      });
-      for (int column = firstColumn + 1; column < lastColumn; ++column) {
-        layer.ReadColumn(column, [&](const auto* values) {
-          for (int row = begin; row < end; ++row) {
-            maxima[row] = std::max(maxima[row], static_cast<std::uint32_t>(values[row]));
-          }
-        });
-      }
+  for (int y = 0; y < height; ++y) {
+    std::uint32_t* pixel = pixels + static_cast<std::size_t>(y) * stride + xBegin;
+    // A strip's run of an image row is a row's length from the last one:
+    // asking for the rows a little ahead hides the wait for each.
+    if (y + kPrefetchRows < height) {
+      __builtin_prefetch(pixel + kPrefetchRows * stride, 1);
+      __builtin_prefetch(pixel + kPrefetchRows * stride + across - 1, 1);
     }
-    std::uint32_t* pixel = pixels + x;
-    for (int y = 0; y < height; ++y, pixel += stride) {
-      const int first = (firstY_ + y) % blocksDown * block;
-      const int end = std::min(first + block, world.Rows);
-      const std::uint32_t largest = *std::max_element(maxima + first, maxima + end);
-      const std::int32_t shown = largest <= alive ? static_cast<std::int32_t>(largest)
-                                                  : MostAliveOf(world, layer, firstColumn, lastColumn, first, end);
+    const Value* largest = stripLargest + static_cast<std::size_t>(y) * kStrip;
+    for (int i = 0; i < across; ++i) {
+      auto shown = static_cast<std::int32_t>(largest[i]);
+      if (largest[i] > alive) {
+        const int firstColumn = (firstX_ + xBegin + i) % blocksAcross * block;
+        const int firstRow = (firstY_ + y) % blocksDown * block;
+        shown = MostAliveOf(world, layer, firstColumn, std::min(firstColumn + block, world.Columns), firstRow,
+                            std::min(firstRow + block, world.Rows));
+      }
       const std::uint32_t colour = colours_.Pixel(shown);
-      if (*pixel == colour) continue;
-      *pixel = colour;
-      MarkChanged(x, y);
+      if (pixel[i] == colour) continue;
+      pixel[i] = colour;
+      MarkChanged(xBegin + i, y);
     }
   }
 }

@@ -10,9 +10,11 @@
 #include <QImage>
 #include <QRegion>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "display/CellColours.h"
+#include "display/WorkShare.h"
 #include "engine/World.h"
 
 namespace life {
@@ -52,7 +54,8 @@ class WorldImage {
  private:
   void MarkChanged(int x, int y);
   void DrawBlocks(const World& world, const Layer& layer);
-  void DrawBlockColumns(const World& world, const Layer& layer, int xBegin, int xEnd);
+  template <typename Cell>
+  void DrawBlockStrip(const World& world, const Layer& layer, const Cell* cells, int xBegin, int xEnd);
 
   QImage image_;
   ColourTable colours_;
@@ -61,8 +64,13 @@ class WorldImage {
   int firstY_ = 0;
   // Changed pixels are remembered by tiles of kBlock x kBlock pixels.
   static constexpr int kBlock = 8;
-  // Zoomed out over at least this many cells, drawing is shared between threads.
+  // Zoomed out, pixels are drawn this many columns at a time.
+  static constexpr int kStrip = 16;
+  static_assert(kStrip % kBlock == 0, "a strip is whole tiles, so threads never share one");
+  // Zoomed out over at least this many cells, drawing is shared between
+  // threads, started at the first such drawing.
   static constexpr std::int64_t kThreadedCells = 1 << 21;
+  std::unique_ptr<WorkShare> share_;
   std::vector<unsigned char> changedBlocks_;
   int blocksAcross_ = 0;
   int blocksDown_ = 0;

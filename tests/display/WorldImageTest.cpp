@@ -316,39 +316,55 @@ TEST(WorldImage, AFrameWrapsAroundTheWorldsEdges) {
 
 // A large world zoomed out (shared between threads) shows each block as its
 // most alive cell, through a frame that wraps at both edges, with a
-// narrower last row of blocks and a few values only files bring.
+// narrower last column and row of blocks and a few values only files bring:
+// in a layer of bytes (values above alive) and in a widened one, at block
+// sizes with and without a reduction of their own.
 TEST(WorldImage, ALargeWorldsBlocksShowTheirMostAliveCells) {
-  auto world = std::make_unique<World>();
-  world->SetGridSize(2100, 1001);  // over two million cells
-  std::uint32_t state = 2026;
-  const auto next = [&state] { return state = state * 1664525u + 1013904223u; };
-  for (int x = 0; x < world->Columns; ++x) {
-    for (int y = 0; y < world->Rows; ++y) {
-      const std::uint32_t r = next() >> 8;
-      // Mostly dead, some fading, few alive, very few a file's odd value.
-      std::int32_t value = r % 100 < 80 ? 0 : static_cast<std::int32_t>(1 + r % 50);
-      if (r % 1000 == 7) value = 51;
-      if (r % 5000 == 3) value = (r & 1) ? -5 : 400;
-      world->CurrentWorld[x][y] = value;
-    }
-  }
-  constexpr int kBlockCells = 3;
-  const int across = 700;  // 2100 / 3
-  const int down = 334;    // 1001 / 3, rounded up
-  WorldImage image;
-  image.Frame(kBlockCells, 5, 100, across, down);
-  image.Draw(*world, world->CurrentWorld);
-  ExpectImageShows(image.Image(), across, down, [&](int x, int y) {
-    const int bx = (5 + x) % across;
-    const int by = (100 + y) % down;
-    std::int32_t shown = 0;
-    for (int column = bx * kBlockCells; column < std::min((bx + 1) * kBlockCells, world->Columns); ++column) {
-      for (int row = by * kBlockCells; row < std::min((by + 1) * kBlockCells, world->Rows); ++row) {
-        shown = MoreAlive(shown, world->CurrentWorld[column][row], world->TailLength);
+  struct Case {
+    const char* what;
+    std::int32_t oddValues[2];  // a file's values, each on one cell in 10,000
+    int blockCells;
+  };
+  const Case cases[] = {
+      {"bytes, blocks of 3", {200, 255}, 3},
+      {"bytes, blocks of 4", {200, 255}, 4},
+      {"widened, blocks of 3", {-5, 400}, 3},
+      {"widened, blocks of 4", {-5, 400}, 4},
+  };
+  for (const Case& c : cases) {
+    auto world = std::make_unique<World>();
+    world->SetGridSize(2101, 1001);  // over two million cells
+    std::uint32_t state = 2026;
+    const auto next = [&state] { return state = state * 1664525u + 1013904223u; };
+    for (int x = 0; x < world->Columns; ++x) {
+      for (int y = 0; y < world->Rows; ++y) {
+        const std::uint32_t r = next() >> 8;
+        // Mostly dead, some fading, few alive, very few a file's odd value.
+        std::int32_t value = r % 100 < 80 ? 0 : static_cast<std::int32_t>(1 + r % 50);
+        if (r % 1000 == 7) value = 51;
+        if (r % 10000 == 3) value = c.oddValues[r & 1];
+        world->CurrentWorld[x][y] = value;
       }
     }
-    return PixelOf(shown, world->TailLength);
-  });
+    const int block = c.blockCells;
+    const int across = (world->Columns + block - 1) / block;
+    const int down = (world->Rows + block - 1) / block;
+    WorldImage image;
+    image.Frame(block, 5, 100, across, down);
+    image.Draw(*world, world->CurrentWorld);
+    SCOPED_TRACE(c.what);
+    ExpectImageShows(image.Image(), across, down, [&](int x, int y) {
+      const int bx = (5 + x) % across;
+      const int by = (100 + y) % down;
+      std::int32_t shown = 0;
+      for (int column = bx * block; column < std::min((bx + 1) * block, world->Columns); ++column) {
+        for (int row = by * block; row < std::min((by + 1) * block, world->Rows); ++row) {
+          shown = MoreAlive(shown, world->CurrentWorld[column][row], world->TailLength);
+        }
+      }
+      return PixelOf(shown, world->TailLength);
+    });
+  }
 }
 
 }  // namespace
