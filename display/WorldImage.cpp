@@ -220,11 +220,15 @@ void WorldImage::MarkChanged(int x, int y) {
 
 // One rectangle per run of changed blocks along a row of blocks: rows of
 // blocks are bands of equal height, so the rectangles are already in the
-// order QRegion::setRects asks for.
+// order QRegion::setRects asks for. A row broken into many runs (a busy
+// world zoomed out) gives one rectangle from its first changed block to its
+// last: each rectangle costs the paint and the window system a call, more
+// than the few unchanged pixels between the runs cost to copy.
 QRegion WorldImage::TakeChangedCells() {
   std::vector<QRect> rects;
   for (int by = 0; by < blocksDown_; ++by) {
     unsigned char* row = changedBlocks_.data() + static_cast<std::size_t>(by * blocksAcross_);
+    const std::size_t rowStart = rects.size();
     for (int bx = 0; bx < blocksAcross_;) {
       if (row[bx] == 0) {
         ++bx;
@@ -233,6 +237,11 @@ QRegion WorldImage::TakeChangedCells() {
       const int first = bx;
       while (bx < blocksAcross_ && row[bx] != 0) row[bx++] = 0;
       rects.emplace_back(first * kBlock, by * kBlock, (bx - first) * kBlock, kBlock);
+    }
+    if (rects.size() - rowStart > kMostRunsInARow) {
+      const QRect whole = rects[rowStart].united(rects.back());
+      rects.resize(rowStart);
+      rects.push_back(whole);
     }
   }
   QRegion changed;

@@ -43,7 +43,8 @@ class WorldImage {
   const QImage& Image() const { return image_; }
 
   // The pixels that changed since the last call, in image coordinates (a
-  // little more at most: whole tiles of pixels).
+  // little more at most: whole tiles of pixels, and along a row of tiles
+  // changed in many places, all from its first changed tile to its last).
   QRegion TakeChangedCells();
 
   // Frees the pixels; drawing afterwards does nothing.
@@ -64,6 +65,8 @@ class WorldImage {
   int firstY_ = 0;
   // Changed pixels are remembered by tiles of kBlock x kBlock pixels.
   static constexpr int kBlock = 8;
+  // A row of tiles with more runs of changed ones is reported whole.
+  static constexpr std::size_t kMostRunsInARow = 4;
   // Zoomed out, pixels are drawn this many columns at a time.
   static constexpr int kStrip = 16;
   static_assert(kStrip % kBlock == 0, "a strip is whole tiles, so threads never share one");

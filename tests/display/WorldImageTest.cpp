@@ -120,6 +120,20 @@ TEST_F(SmallWorldImage, DrawWritesOnlyPixelsWhoseColourChangesAndReportsWhere) {
   }
 }
 
+// A row of tiles changed in many places is reported as one span: fewer,
+// larger rectangles for the paint. A few runs stay apart.
+TEST(WorldImage, ARowOfTilesChangedInManyPlacesIsReportedWhole) {
+  auto world = MakeWorld(100, 30);
+  WorldImage image;
+  image.Resize(100, 30);
+  for (int x = 0; x <= 80; x += 16) world->CurrentWorld[x][0] = 20;  // six runs: tiles 0, 2, .. 10
+  for (int x = 0; x <= 48; x += 16) world->CurrentWorld[x][17] = 20;  // four runs: tiles 0, 2, 4, 6
+  image.Draw(*world, world->CurrentWorld);
+  QRegion expected(0, 0, 88, 8);
+  for (int x = 0; x <= 48; x += 16) expected += QRect(x, 16, 8, 8);
+  EXPECT_EQ(image.TakeChangedCells(), expected);
+}
+
 TEST_F(SmallWorldImage, DrawingTheSameColoursAgainLeavesTheImageAlone) {
   image.Draw(*world, world->CurrentWorld);
   image.TakeChangedCells();
