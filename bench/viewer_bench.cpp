@@ -14,7 +14,8 @@
 //             runs it with the whole world on the screen (Fit World)
 //   start     only shows the window and exits after its first frame
 // With VIEWER_BENCH_GRAPH=1 the population graph is shown during the run
-// (births and deaths counted, the graph redrawn with each present); with
+// (births and deaths counted, the graph redrawn with each present, its
+// paints per second reported); with
 // VIEWER_BENCH_GRAPH=count births and deaths are counted, the graph hidden.
 // For a world it shows the window, sets the world up, presses Run with the
 // speed at 0, presses Stop after a fixed time and reports generations and
@@ -202,6 +203,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   paintBox->installEventFilter(&counter);
+  PaintCounter graphCounter(clock);
+  if (QWidget* graph = form.findChild<QWidget*>("PopulationGraph")) graph->installEventFilter(&graphCounter);
   form.show();
   WaitUntilExposed(form, counter);
   if (!startOnly) {
@@ -222,6 +225,7 @@ int main(int argc, char** argv) {
     QCoreApplication::processEvents();
   }
   counter.Reset();
+  graphCounter.Reset();
 
   const life::World& world = form.GetWorld();
   const int firstIteration = world.Iterations;
@@ -252,6 +256,7 @@ int main(int argc, char** argv) {
   if (!startOnly) {
     std::printf("generations_per_second %.0f\n", generations / elapsed);
     std::printf("refreshes_per_second %.1f\n", paints / elapsed);
+    if (graphCounter.Paints() > 0) std::printf("graph_paints_per_second %.1f\n", graphCounter.Paints() / elapsed);
     std::printf("generations_per_processor_second %.0f\n", generations / processor);
     std::printf("processor_share %.2f\n", processor / elapsed);
   }

@@ -1,6 +1,7 @@
 #include "control/PopulationRecord.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace life {
 
@@ -15,20 +16,14 @@ bool Later(int a, int b) {
 
 }  // namespace
 
-PopulationRecord::PopulationRecord(int capacity) : ring_(static_cast<std::size_t>(std::max(capacity, 1))) {}
+PopulationRecord::PopulationRecord(int capacity)
+    : ring_(std::bit_ceil(static_cast<unsigned>(std::clamp(capacity, 1, 1 << 30)))),
+      mask_(static_cast<int>(ring_.size()) - 1) {}
 
-void PopulationRecord::Add(const GenerationCounts& counts) {
-  DropAfter(static_cast<int>(static_cast<unsigned>(counts.generation) - 1u));
-  if (size_ == Capacity()) {
-    first_ = static_cast<int>(Slot(1));
-    --size_;
-  }
-  ring_[Slot(size_)] = counts;
-  ++size_;
-}
-
-void PopulationRecord::DropAfter(int generation) {
+void PopulationRecord::DropLaterThan(int generation) {
+  const int before = size_;
   while (size_ > 0 && Later(Newest().generation, generation)) --size_;
+  if (size_ != before) ++changes_;
 }
 
 }  // namespace life

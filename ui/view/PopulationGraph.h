@@ -2,11 +2,14 @@
 // A small graph over the world, in the corner away from the control panel:
 // the population over the recorded generations, and the births and deaths
 // of each. It paints only when asked (the window asks with each present, at
-// the display's pace), never once per generation.
+// the display's pace) and the record changed, never once per generation.
 
 #include <QWidget>
 
+#include <cstdint>
+
 #include "control/PopulationRecord.h"
+#include "ui/view/PopulationPlot.h"
 
 namespace life {
 
@@ -25,6 +28,9 @@ class PopulationGraph : public QWidget {
   // Sits in the bottom-right corner of `parent`, following its size.
   PopulationGraph(const PopulationRecord& record, QWidget* parent);
 
+  // Asks for a paint when the record changed since the last one.
+  void Refresh();
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -33,6 +39,8 @@ class PopulationGraph : public QWidget {
   void FollowParent();
 
   const PopulationRecord& record_;
+  PopulationPlot plot_;
+  std::uint64_t paintedChanges_ = ~std::uint64_t{0};
 };
 
 }  // namespace life

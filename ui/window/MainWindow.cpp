@@ -350,7 +350,7 @@ void TForm1::PresentNow() {
   if (generationPending_) worldImage_.Draw(*world_, world_->NextWorld);
   generationPending_ = false;
   PaintBox1->UpdateImage(worldImage_.TakeChangedCells());
-  if (graph_ != nullptr && graph_->isVisible()) graph_->update();
+  if (graph_ != nullptr && graph_->isVisible()) graph_->Refresh();
   countersDue_ = true;
   if (!simulation_.Running()) WriteCounters();
   sinceLastPresent_.restart();
