@@ -1,16 +1,19 @@
 // The population graph: its command (menu entry and key) shows and hides it
 // on screen, in the corner away from the control panel; while shown it
-// draws the population and the births and deaths of the generations run.
+// draws the population and the births and deaths of the generations run,
+// every generation's figures reaching the column it falls on.
 
 #include <QAction>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "tests/ui/ScreenCells.h"
 #include "tests/ui/ShownWindow.h"
 #include "ui/view/PopulationGraph.h"
+#include "ui/view/PopulationPlot.h"
 
 namespace life {
 namespace {
@@ -81,6 +84,49 @@ TEST_F(PopulationGraphTest, DrawsThePopulationBirthsAndDeathsOfARun) {
   MenuItem("PopulationGraph1")->trigger();
   Click(panel().ButtonStep);
   EXPECT_EQ(form.GetSimulation().Record().Newest().births, GenerationCounts::kNotCounted);
+}
+
+// Each pixel column shows the largest and least of all the generations
+// falling on it: a spike in any single generation, first or last of its
+// column, is drawn in that column, and in none far from it.
+TEST(PopulationPlotTest, ASpikeInAnyOneGenerationReachesItsColumn) {
+  constexpr QRgb kShade = 0xff203020;
+  PopulationPlot plot({PopulationGraph::kBackground, 0xff606060, PopulationGraph::kPopulationColour,
+                       PopulationGraph::kBirthsColour, kShade, PopulationGraph::kDeathsColour});
+  const QSize size(388, 130);
+  constexpr int kEntries = PopulationRecord::kDefaultCapacity;
+  // Entries 9 and 10 end and begin a column at this width.
+  for (int spike : {0, 9, 10, 2047, kEntries - 1}) {
+    SCOPED_TRACE(spike);
+    PopulationRecord record;
+    for (int i = 0; i < kEntries; ++i) {
+      record.Add({i + 1, i == spike ? 1800 : 100, i == spike ? 90 : 5, 5});
+    }
+    const PopulationPlot::Layout layout = plot.Draw(record, size);
+    const QImage& image = plot.Image();
+    // Columns with the colour in the upper half of the plot: only the spike reaches there.
+    const auto columnsReaching = [&image](const QRect& plot, QRgb colour) {
+      std::vector<int> columns;
+      for (int x = plot.left(); x <= plot.right(); ++x) {
+        for (int y = plot.top(); y < plot.top() + plot.height() / 2; ++y) {
+          if (image.pixel(x, y) == colour) {
+            columns.push_back(x);
+            break;
+          }
+        }
+      }
+      return columns;
+    };
+    // Column c holds the entries from c * kEntries / width up to the next column's first.
+    const int column = ((spike + 1) * size.width() + kEntries - 1) / kEntries - 1;
+    for (const auto& [area, colour] : {std::pair{layout.population, PopulationGraph::kPopulationColour},
+                                       std::pair{layout.changes, PopulationGraph::kBirthsColour}}) {
+      const std::vector<int> columns = columnsReaching(area, colour);
+      ASSERT_FALSE(columns.empty());
+      EXPECT_EQ(columns.front(), column);
+      EXPECT_LE(columns.back(), column + 1);  // the next column's line joins it
+    }
+  }
 }
 
 }  // namespace
