@@ -4,6 +4,7 @@
 // every generation's figures reaching the column it falls on.
 
 #include <QAction>
+#include <QPainter>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <string_view>
@@ -14,6 +15,7 @@
 #include "tests/ui/ShownWindow.h"
 #include "ui/view/PopulationGraph.h"
 #include "ui/view/PopulationPlot.h"
+#include "ui/view/TextStamps.h"
 
 namespace life {
 namespace {
@@ -102,7 +104,7 @@ TEST(PopulationPlotTest, ASpikeInAnyOneGenerationReachesItsColumn) {
     for (int i = 0; i < kEntries; ++i) {
       record.Add({i + 1, i == spike ? 1800 : 100, i == spike ? 90 : 5, 5});
     }
-    const PopulationPlot::Layout layout = plot.Draw(record, size);
+    const PopulationPlot::Layout layout = plot.Draw(record, size, QRect(QPoint(0, 0), size));
     const QImage& image = plot.Image();
     // Columns with the colour in the upper half of the plot: only the spike reaches there.
     const auto columnsReaching = [&image](const QRect& plot, QRgb colour) {
@@ -126,6 +128,37 @@ TEST(PopulationPlotTest, ASpikeInAnyOneGenerationReachesItsColumn) {
       EXPECT_EQ(columns.front(), column);
       EXPECT_LE(columns.back(), column + 1);  // the next column's line joins it
     }
+  }
+}
+
+// The graph's labels are put together from words and digits laid out once:
+// they come out as the same text drawn in one piece.
+TEST(TextStampsTest, NumbersAndWordsLookAsTextDrawnWhole) {
+  QFont font;
+  font.setPixelSize(11);
+  TextStamps stamps(font);
+  for (const long long number : {0LL, 7LL, 1234567890LL, -2147483648LL}) {
+    SCOPED_TRACE(number);
+    QImage whole(300, 20, QImage::Format_RGB32);
+    QImage stamped = whole;
+    for (QImage* image : {&whole, &stamped}) image->fill(Qt::black);
+    const QPointF baseline(3, 14);
+    {
+      QPainter painter(&whole);
+      painter.setFont(font);
+      painter.setPen(Qt::white);
+      painter.drawText(baseline, QString("Generation %1 to").arg(number));
+    }
+    QPainter painter(&stamped);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    QPointF at = baseline;
+    at.rx() += stamps.Word(painter, at, "Generation ");
+    EXPECT_DOUBLE_EQ(stamps.NumberAdvance(number), stamps.Number(painter, at, number));
+    at.rx() += stamps.NumberAdvance(number);
+    stamps.Word(painter, at, " to");
+    painter.end();
+    EXPECT_EQ(stamped, whole);
   }
 }
 

@@ -31,6 +31,7 @@ PopulationGraph::PopulationGraph(const PopulationRecord& record, QWidget* parent
   QFont small = font();
   small.setPixelSize(11);
   setFont(small);
+  text_.emplace(small);
   // Opaque, so the world under it is never painted for it.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -53,46 +54,56 @@ void PopulationGraph::Refresh() {
   if (record_.Changes() != paintedChanges_) update();
 }
 
+// The frame as four edges: cheaper than stroking a rectangle.
+void PopulationGraph::DrawFrame(QPainter& painter) const {
+  const QColor frame = QColor::fromRgba(kFrame);
+  painter.fillRect(0, 0, width(), 1, frame);
+  painter.fillRect(0, height() - 1, width(), 1, frame);
+  painter.fillRect(0, 0, 1, height(), frame);
+  painter.fillRect(width() - 1, 0, 1, height(), frame);
+}
+
 void PopulationGraph::paintEvent(QPaintEvent*) {
   paintedChanges_ = record_.Changes();
-  QPainter painter(this);
-  painter.fillRect(rect(), QColor::fromRgba(kBackground));
-  painter.setPen(QColor::fromRgba(kFrame));
-  painter.drawRect(rect().adjusted(0, 0, -1, -1));
-  const QFontMetrics metrics = painter.fontMetrics();
+  const QFontMetrics metrics = fontMetrics();
   const QRect inside = rect().adjusted(kPadding, kPadding, -kPadding, -kPadding);
-
+  // Population above, births and deaths below, each on its own scale.
+  const QRect plots = inside.adjusted(0, metrics.height() + 2, 0, -metrics.height());
+  const PopulationPlot::Layout layout = plot_.Draw(record_, size(), plots);
+  QPainter painter(this);
+  painter.drawImage(0, 0, plot_.Image());
+  DrawFrame(painter);
   painter.setPen(QColor::fromRgba(kLabels));
   if (record_.Empty()) {
     painter.drawText(inside, Qt::AlignCenter, "Population graph: no generations run yet");
     return;
   }
   const GenerationCounts& newest = record_.Newest();
-  const int baseline = inside.top() + metrics.ascent();
-  const QString heading = QString("Generation %1   population %2").arg(newest.generation).arg(newest.population);
-  painter.drawText(inside.left(), baseline, heading);
+  QPointF at(inside.left(), inside.top() + metrics.ascent());
+  at.rx() += text_->Word(painter, at, QStringLiteral("Generation "));
+  at.rx() += text_->Number(painter, at, newest.generation);
+  at.rx() += text_->Word(painter, at, QStringLiteral("   population "));
+  at.rx() += text_->Number(painter, at, newest.population);
   if (newest.births != GenerationCounts::kNotCounted) {
-    const int x = inside.left() + metrics.horizontalAdvance(heading + "   ");
-    const QString births = QString("births %1").arg(newest.births);
     painter.setPen(QColor::fromRgba(kBirthsColour));
-    painter.drawText(x, baseline, births);
+    at.rx() += text_->Word(painter, at, QStringLiteral("   births "));
+    at.rx() += text_->Number(painter, at, newest.births);
     painter.setPen(QColor::fromRgba(kDeathsColour));
-    painter.drawText(x + metrics.horizontalAdvance(births + "  "), baseline, QString("deaths %1").arg(newest.deaths));
+    at.rx() += text_->Word(painter, at, QStringLiteral("  deaths "));
+    text_->Number(painter, at, newest.deaths);
   }
 
-  // Population above, births and deaths below, each on its own scale.
-  const QRect plots = inside.adjusted(0, metrics.height() + 2, 0, -metrics.height());
-  const PopulationPlot::Layout layout = plot_.Draw(record_, plots.size());
-  painter.drawImage(plots.topLeft(), plot_.Image());
   painter.setPen(QColor::fromRgba(kLabels));
-  painter.drawText(layout.population.translated(plots.topLeft()), Qt::AlignRight | Qt::AlignTop,
-                   QString::number(layout.populationTop));
-  if (layout.changeTop > 0) {
-    painter.drawText(layout.changes.translated(plots.topLeft()), Qt::AlignRight | Qt::AlignTop,
-                     QString::number(layout.changeTop));
-  }
-  painter.drawText(inside.left(), inside.bottom() - metrics.descent(),
-                   QString("generations %1 to %2").arg(record_.At(0).generation).arg(newest.generation));
+  const auto scaleLabel = [&](const QRect& plot, int top) {
+    text_->Number(painter, QPointF(plot.right() + 1 - text_->NumberAdvance(top), plot.top() + metrics.ascent()), top);
+  };
+  scaleLabel(layout.population, layout.populationTop);
+  if (layout.changeTop > 0) scaleLabel(layout.changes, layout.changeTop);
+  at = QPointF(inside.left(), inside.bottom() - metrics.descent());
+  at.rx() += text_->Word(painter, at, QStringLiteral("generations "));
+  at.rx() += text_->Number(painter, at, record_.At(0).generation);
+  at.rx() += text_->Word(painter, at, QStringLiteral(" to "));
+  text_->Number(painter, at, newest.generation);
 }
 
 }  // namespace life

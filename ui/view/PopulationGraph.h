@@ -7,9 +7,11 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <optional>
 
 #include "control/PopulationRecord.h"
 #include "ui/view/PopulationPlot.h"
+#include "ui/view/TextStamps.h"
 
 namespace life {
 
@@ -37,9 +39,11 @@ class PopulationGraph : public QWidget {
 
  private:
   void FollowParent();
+  void DrawFrame(QPainter& painter) const;
 
   const PopulationRecord& record_;
   PopulationPlot plot_;
+  std::optional<TextStamps> text_;  // in the widget's font, set on construction
   std::uint64_t paintedChanges_ = ~std::uint64_t{0};
 };
 

@@ -80,21 +80,23 @@ void PopulationPlot::DrawChanges(const QRect& plot, int top) {
   line(&Column::deaths, colours_.deaths, false);
 }
 
-PopulationPlot::Layout PopulationPlot::Draw(const PopulationRecord& record, QSize size) {
+PopulationPlot::Layout PopulationPlot::Draw(const PopulationRecord& record, QSize size, const QRect& area) {
   if (image_.size() != size) image_ = QImage(size, QImage::Format_RGB32);
   image_.fill(colours_.background);
   pixels_ = reinterpret_cast<QRgb*>(image_.bits());
   stride_ = image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
-  const int populationHeight = size.height() * 3 / 5;
+  const QRect plots = area.intersected(image_.rect());
+  const int populationHeight = plots.height() * 3 / 5;
   Layout layout;
-  layout.population = QRect(0, 0, size.width(), populationHeight - 2);
-  layout.changes = QRect(0, populationHeight, size.width(), size.height() - populationHeight);
-  if (size.width() < 1 || layout.population.height() < 1 || layout.changes.height() < 1) return layout;
-  for (const QRect& plot : {layout.population, layout.changes}) {
-    std::fill_n(pixels_ + plot.bottom() * stride_, size.width(), colours_.axis);
+  layout.population = QRect(plots.left(), plots.top(), plots.width(), populationHeight - 2);
+  layout.changes = QRect(plots.left(), plots.top() + populationHeight, plots.width(), plots.height() - populationHeight);
+  if (record.Empty() || plots.width() < 1 || layout.population.height() < 1 || layout.changes.height() < 1) {
+    return layout;
   }
-  if (record.Empty()) return layout;
-  Gather(record, size.width());
+  for (const QRect& plot : {layout.population, layout.changes}) {
+    std::fill_n(pixels_ + plot.bottom() * stride_ + plot.left(), plot.width(), colours_.axis);
+  }
+  Gather(record, plots.width());
   int mostPopulation = 0;
   int mostChange = 0;
   for (const Column& figures : columns_) {

@@ -27,9 +27,10 @@ class PopulationPlot {
 
   explicit PopulationPlot(const Colours& colours) : colours_(colours) {}
 
-  // Draws the record into an image of `size`: the population above, births
-  // and deaths below, each on a scale from 0 to a round figure above its largest.
-  Layout Draw(const PopulationRecord& record, QSize size);
+  // Fills an image of `size` with the background and draws the record in
+  // `area` of it: the population above, births and deaths below, each on a
+  // scale from 0 to a round figure above its largest.
+  Layout Draw(const PopulationRecord& record, QSize size, const QRect& area);
   const QImage& Image() const { return image_; }
 
  private:
