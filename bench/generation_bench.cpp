@@ -15,6 +15,7 @@
 #include "control/Simulation.h"
 #include "control/SimulationView.h"
 #include "display/WorldImage.h"
+#include "engine/Creatures.h"
 #include "engine/Generation.h"
 #include "engine/GenerationKernels.h"
 #include "engine/RandomSource.h"
@@ -126,6 +127,30 @@ BENCHMARK(BM_SizedGeneration)
     ->Args({4096, 4096, 1})
     ->Args({4096, 4096, 2})
     ->Unit(benchmark::kMicrosecond);
+
+// A 4096 x 4096 world that is empty but for 256 gliders on a lattice, all
+// heading the same way so they never meet (the world stays the same from
+// one run to the next), with the pass's threads as above: what the pass
+// saves on empty regions, against the soup of the same size in the same run.
+void BM_SparseGeneration(benchmark::State& state) {
+  static constexpr std::string_view kGlider[] = {".O.", "..O", "OOO"};
+  life::World world;
+  world.SetGridSize(4096, 4096);
+  world.TailLength = kTail;
+  world.PreviousTailLength = kTail;
+  world.PassThreads = static_cast<int>(state.range(0));
+  for (int x = 100; x < 4096; x += 256) {
+    for (int y = 37; y < 4096; y += 256) life::PlacePattern(world, x, y, kGlider);
+  }
+  for (int i = 0; i < kWarmUpGenerations; ++i) life::AdvanceGeneration(world);
+  for (auto _ : state) {
+    life::AdvanceGeneration(world);
+    benchmark::DoNotOptimize(world.Population);
+  }
+  ReportCells(state, world);
+}
+
+BENCHMARK(BM_SparseGeneration)->ArgNames({"threads"})->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 void BM_ReferenceGeneration(benchmark::State& state) {
   life::World& world = SoupWorld(state);

@@ -86,12 +86,11 @@ struct ByteAboveWatch {
   bool Seen() const { return BitsOfBytes(seen) != 0; }
 };
 
-// Sweep 1 for one column: its live cells as bits into `words`. With
-// kWatch, `watch` notes the values.
+// Sweep 1 for `rows` cells of one column: their live cells as bits into
+// `words`. With kWatch, `watch` notes the values.
 template <bool kWatch>
-inline void ByteLiveBits(const std::uint8_t* cells, const TiledShape& shape, std::uint8_t alive, ByteAboveWatch& watch,
+inline void ByteLiveBits(const std::uint8_t* cells, int rows, std::uint8_t alive, ByteAboveWatch& watch,
                          std::uint64_t* words) {
-  const int rows = shape.rows;
   ByteAboveWatch seen = watch;
   if (rows < kByteLanes) {
     std::uint64_t bits = 0;
@@ -162,65 +161,139 @@ inline std::uint8_t NextByte(std::uint8_t c, std::uint8_t n, bool becomesLive, s
 // Sweep 3 for rows first .. end - 1 of one column (first a multiple of
 // kByteLanes); bit y - first of `born` for row y. A block ending at the
 // last row, overlapping the ones before, is worked out before any is
-// written.
+// written. Returns whether any cell is left other than 0.
 template <bool kKeepAbove>
-inline void ByteWriteRows(std::uint8_t* __restrict c, std::uint8_t* __restrict n, const ChunkBits& born, int first,
+inline bool ByteWriteRows(std::uint8_t* __restrict c, std::uint8_t* __restrict n, const ChunkBits& born, int first,
                           int end, std::uint8_t alive, std::uint8_t tail, ByteAboveWatch& watch) {
   ByteAboveWatch fades = watch;
   const ByteLanes live = SplatByte(alive);
   const ByteLanes fadeStart = SplatByte(tail);
   if (end - first < kByteLanes) {
+    std::uint8_t written = 0;
     for (int y = first; y < end; ++y) {
       const int bit = y - first;
       c[y] = n[y] = NextByte<kKeepAbove>(c[y], n[y], ((born.word[bit >> 6] >> (bit & 63)) & 1u) != 0, alive, tail,
                                          fades);
+      written |= c[y];
     }
     watch = fades;
-    return;
+    return written != 0;
   }
   const int last = end - kByteLanes;
   const ByteLanes lastCells = NextBytes<kKeepAbove>(LoadBytes(c + last), LoadBytes(n + last),
                                                     MaskOfByteBits(BitsAt(born.word, last - first)), live,
                                                     fadeStart, fades);
+  ByteLanes written = lastCells;
   for (int y = first; y < last; y += kByteLanes) {
     const ByteLanes cells = NextBytes<kKeepAbove>(LoadBytes(c + y), LoadBytes(n + y),
                                                   MaskOfByteBits(BitsAt(born.word, y - first)), live, fadeStart,
                                                   fades);
     StoreBytes(c + y, cells);
     StoreBytes(n + y, cells);
+    written |= cells;
   }
   StoreBytes(c + last, lastCells);
   StoreBytes(n + last, lastCells);
   watch = fades;
+  return BitsOfBytes(reinterpret_cast<ByteLanes>(written != 0)) != 0;
 }
 
 inline std::uint8_t* NarrowColumn(Layer& layer, int x) {
   return layer.NarrowCells() + static_cast<std::size_t>(x) * static_cast<std::size_t>(layer.Rows());
 }
 
+// The pass over bytes: the tiled pass's shape and bits, and the marks of
+// quiet regions (chunks whose cells are all 0 in both layers), which it
+// neither reads nor writes while they stay quiet.
+struct BytePass {
+  TiledPass<std::uint8_t> tiled;
+  QuietMarks quiet;
+  // The rule gives birth with no live neighbour: no column can be left out whole.
+  bool bornFromNothing;
+
+  std::uint8_t* QuietChunksOf(int x) const {
+    return quiet.chunks + static_cast<std::size_t>(x) * static_cast<std::size_t>(tiled.shape.chunks);
+  }
+};
+
 template <RuleKind kKind>
-inline void ByteColumnBits(const TiledPass& pass, int x) {
-  constexpr bool kConway = kKind == RuleKind::kConway;
-  const auto alive = static_cast<std::uint8_t>(pass.world->TailLength + 1);
-  ByteAboveWatch above(alive);
-  ByteLiveBits<kConway>(NarrowColumn(pass.world->CurrentWorld, x), pass.shape, alive, above, SlotOf(pass, x));
-  pass.buffers.keepAbove[x] = kConway && above.Seen() ? 1 : 0;
+inline bool BornFromNothing(const RuleCounts& rule) {
+  if constexpr (kKind == RuleKind::kAny) return rule.birthCount > 0 && rule.births[0] == 0;
+  return false;
 }
 
-// Sweeps 2 and 3 for column x, from the bits of it and its neighbours.
+[[gnu::always_inline]] inline bool NoneSet(const Words& words) {
+  return (words[0] | words[1] | words[2] | words[3]) == 0;
+}
+
+// Sweep 1 for column x: its live cells as bits, quiet chunks as clear words
+// without reading them; notes whether the column is all quiet and whether
+// any of its cells is live.
 template <RuleKind kKind>
-inline void ByteColumn(const TiledPass& pass, int x, BandCounts& counts, ByteAboveWatch& fades, bool& keptAbove) {
-  const TiledShape& shape = pass.shape;
-  World& world = *pass.world;
+inline void ByteColumnBits(const BytePass& pass, int x) {
+  constexpr bool kConway = kKind == RuleKind::kConway;
+  const TiledShape& shape = pass.tiled.shape;
+  const auto alive = static_cast<std::uint8_t>(pass.tiled.world->TailLength + 1);
+  const std::uint8_t* quiet = pass.QuietChunksOf(x);
+  int quietChunks = 0;
+  for (int chunk = 0; chunk < shape.chunks; ++chunk) quietChunks += quiet[chunk];
+  std::uint64_t* words = SlotOf(pass.tiled, x);
+  if (quietChunks == shape.chunks) {
+    // A column quiet at the last pass's start too had its bits cleared then.
+    if (pass.quiet.columns[x] == 0) {
+      for (int word = 0; word < shape.words; ++word) words[word] = 0;
+    }
+    pass.quiet.columns[x] = 1;
+    pass.quiet.liveColumns[x] = 0;
+    pass.tiled.buffers.keepAbove[x] = 0;
+    return;
+  }
+  const std::uint8_t* cells = pass.tiled.CurrentColumn(x);
+  ByteAboveWatch above(alive);
+  if (quietChunks == 0) {
+    ByteLiveBits<kConway>(cells, shape.rows, alive, above, words);
+  } else {
+    for (int chunk = 0; chunk < shape.chunks; ++chunk) {
+      std::uint64_t* chunkWords = words + kWords * chunk;
+      if (quiet[chunk] != 0) {
+        for (int word = 0; word < kWords; ++word) chunkWords[word] = 0;
+        continue;
+      }
+      const int first = chunk * kChunkRows;
+      const int rows = first + kChunkRows < shape.rows ? kChunkRows : shape.rows - first;
+      ByteLiveBits<kConway>(cells + first, rows, alive, above, chunkWords);
+    }
+  }
+  std::uint64_t anyLive = 0;
+  for (int word = 0; word < shape.words; ++word) anyLive |= words[word];
+  pass.quiet.columns[x] = 0;
+  pass.quiet.liveColumns[x] = anyLive != 0 ? 1 : 0;
+  pass.tiled.buffers.keepAbove[x] = kConway && above.Seen() ? 1 : 0;
+}
+
+// Sweeps 2 and 3 for column x, from the bits of it and its neighbours. A
+// quiet chunk where nothing is born stays quiet, untouched; so does a whole
+// quiet column with no live neighbour column.
+template <RuleKind kKind>
+inline void ByteColumn(const BytePass& pass, int x, BandCounts& counts, ByteAboveWatch& fades, bool& keptAbove) {
+  const TiledShape& shape = pass.tiled.shape;
   const int columns = shape.columns;
-  const std::uint64_t* left = SlotOf(pass, x == 0 ? columns - 1 : x - 1);
-  const std::uint64_t* middle = SlotOf(pass, x);
-  const std::uint64_t* right = SlotOf(pass, x + 1 == columns ? 0 : x + 1);
-  const bool keepAbove = pass.buffers.keepAbove[x] != 0;
+  const int leftX = x == 0 ? columns - 1 : x - 1;
+  const int rightX = x + 1 == columns ? 0 : x + 1;
+  if (!pass.bornFromNothing && pass.quiet.columns[x] != 0 && pass.quiet.liveColumns[leftX] == 0 &&
+      pass.quiet.liveColumns[rightX] == 0) {
+    return;
+  }
+  World& world = *pass.tiled.world;
+  const std::uint64_t* left = SlotOf(pass.tiled, leftX);
+  const std::uint64_t* middle = SlotOf(pass.tiled, x);
+  const std::uint64_t* right = SlotOf(pass.tiled, rightX);
+  std::uint8_t* quiet = pass.QuietChunksOf(x);
+  const bool keepAbove = pass.tiled.buffers.keepAbove[x] != 0;
   keptAbove = keptAbove || keepAbove;
   const auto tail = static_cast<std::uint8_t>(world.TailLength);
-  std::uint8_t* c = NarrowColumn(world.CurrentWorld, x);
-  std::uint8_t* n = NarrowColumn(world.NextWorld, x);
+  std::uint8_t* c = pass.tiled.CurrentColumn(x);
+  std::uint8_t* n = pass.tiled.NextColumn(x);
 
   // The last row's bit within the last chunk, and the rows of that chunk inside the grid.
   ColumnBits lastRowBits{};
@@ -240,8 +313,10 @@ inline void ByteColumn(const TiledPass& pass, int x, BandCounts& counts, ByteAbo
     Words born = BecomeLive<kKind>(AddColumns(TiledCountsOf(left, chunk, shape, lastRow),
                                               TiledCountsOf(middle, chunk, shape, lastRow),
                                               TiledCountsOf(right, chunk, shape, lastRow)),
-                                   live, pass.rule);
+                                   live, pass.tiled.rule);
     if (chunk == shape.chunks - 1) born &= WordsOf(inLastChunk);
+    // Quiet: nothing was live there, so nothing dies either.
+    if (quiet[chunk] != 0 && NoneSet(born)) continue;
     counts.live.Add<kWords>(born);
     if (world.CountChanges) {
       counts.births.Add<kWords>(born & ~live);
@@ -251,36 +326,37 @@ inline void ByteColumn(const TiledPass& pass, int x, BandCounts& counts, ByteAbo
     std::memcpy(bornBits.word, &born, sizeof born);
     const int first = chunk * kChunkRows;
     const int end = first + kChunkRows < shape.rows ? first + kChunkRows : shape.rows;
-    if (keepAbove) {
-      ByteWriteRows<true>(c, n, bornBits, first, end, static_cast<std::uint8_t>(tail + 1), tail, fades);
-    } else {
-      ByteWriteRows<false>(c, n, bornBits, first, end, static_cast<std::uint8_t>(tail + 1), tail, fades);
-    }
+    const bool anyLeft =
+        keepAbove ? ByteWriteRows<true>(c, n, bornBits, first, end, static_cast<std::uint8_t>(tail + 1), tail, fades)
+                  : ByteWriteRows<false>(c, n, bornBits, first, end, static_cast<std::uint8_t>(tail + 1), tail, fades);
+    quiet[chunk] = anyLeft ? 0 : 1;
   }
 }
 
 template <RuleKind kKind>
 void ByteBand(void* context, int band) {
-  const TiledPass& pass = *static_cast<const TiledPass*>(context);
-  const int columns = pass.shape.columns;
-  const int first = static_cast<int>(static_cast<long long>(columns) * band / pass.bands);
-  const int end = static_cast<int>(static_cast<long long>(columns) * (band + 1) / pass.bands);
+  const BytePass& pass = *static_cast<const BytePass*>(context);
+  const int columns = pass.tiled.shape.columns;
+  const int bands = pass.tiled.bands;
+  const int first = static_cast<int>(static_cast<long long>(columns) * band / bands);
+  const int end = static_cast<int>(static_cast<long long>(columns) * (band + 1) / bands);
   ByteColumnBits<kKind>(pass, first);
   if (end - 1 != first) ByteColumnBits<kKind>(pass, end - 1);
-  if (pass.bands > 1) {
-    PublishBorders(*pass.buffers.scratch, band);
-    AwaitBorders(*pass.buffers.scratch, band == 0 ? pass.bands - 1 : band - 1);
-    AwaitBorders(*pass.buffers.scratch, band + 1 == pass.bands ? 0 : band + 1);
+  if (bands > 1) {
+    PassScratch& scratch = *pass.tiled.buffers.scratch;
+    PublishBorders(scratch, band);
+    AwaitBorders(scratch, band == 0 ? bands - 1 : band - 1);
+    AwaitBorders(scratch, band + 1 == bands ? 0 : band + 1);
   }
 
   BandCounts counts;
-  ByteAboveWatch fades(pass.world->TailLength);
+  ByteAboveWatch fades(pass.tiled.world->TailLength);
   bool keptAbove = false;
   for (int x = first; x < end; ++x) {
     if (x + 1 < end - 1) ByteColumnBits<kKind>(pass, x + 1);
     ByteColumn<kKind>(pass, x, counts, fades, keptAbove);
   }
-  std::uint64_t* results = pass.buffers.bandResults + kBandResults * band;
+  std::uint64_t* results = pass.tiled.buffers.bandResults + kBandResults * band;
   results[0] = static_cast<std::uint64_t>(counts.live.Total());
   results[1] = static_cast<std::uint64_t>(counts.births.Total());
   results[2] = static_cast<std::uint64_t>(counts.deaths.Total());
@@ -302,7 +378,13 @@ void AdvanceBytes(World& world, const RuleCounts& rule) {
   const TiledShape shape(world.Columns, world.Rows);
   const int bands = PassBands(static_cast<long long>(world.Columns) * world.Rows, world.Columns, world.PassThreads);
   const PassBuffers buffers = PrepareScratch(world.Pass, shape.columns, shape.slotWords, bands);
-  TiledPass pass{&world, buffers, shape, rule, bands};
+  // Before the cells are taken: taking them unsettles the layers.
+  const QuietMarks quiet = PrepareQuiet(*buffers.scratch, shape.columns, shape.chunks, world.CurrentWorld,
+                                        world.NextWorld);
+  BytePass pass{{&world, buffers, shape, rule, bands, world.CurrentWorld.NarrowCells(),
+                       world.NextWorld.NarrowCells()},
+                      quiet,
+                      BornFromNothing<kKind>(rule)};
   RunBands(*buffers.scratch, bands, ByteBand<kKind>, &pass);
   std::uint64_t sums[kBandResults - 1] = {};
   bool plain = true;
@@ -315,14 +397,14 @@ void AdvanceBytes(World& world, const RuleCounts& rule) {
   world.Population = plain ? static_cast<int>(sums[0])
                            : CountLiveBytes(world.NextWorld, world.Columns, world.Rows,
                                             static_cast<std::uint8_t>(world.TailLength + 1));
-  if (!world.CountChanges) return;
-  if (plain) {
+  if (world.CountChanges && plain) {
     world.Births = static_cast<int>(sums[1]);
     world.Deaths = static_cast<int>(sums[2]);
-  } else {
-    CountChanges(world, [&pass](int x) { return SlotOf(pass, x); },
+  } else if (world.CountChanges) {
+    CountChanges(world, [&pass](int x) { return SlotOf(pass.tiled, x); },
                  [&world](int x) { return NarrowColumn(world.NextWorld, x); });
   }
+  SettleQuiet(*buffers.scratch, world.CurrentWorld, world.NextWorld);
 }
 
 }  // namespace

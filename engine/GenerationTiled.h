@@ -113,25 +113,34 @@ inline void TiledWriteRows(std::int32_t* __restrict c, std::int32_t* __restrict 
   watch = fades;
 }
 
-// Everything a band needs, shared by all bands of one pass.
+// Everything a band needs, shared by all bands of one pass. The layers'
+// cells are taken once, before the bands start: handing out writable cells
+// marks a layer unsettled, which the bands must not do all at once.
+template <typename Cell>
 struct TiledPass {
   World* world;
   PassBuffers buffers;
   TiledShape shape;
   RuleCounts rule;
   int bands;
+  Cell* current;
+  Cell* next;
+
+  Cell* CurrentColumn(int x) const { return current + static_cast<std::size_t>(x) * static_cast<std::size_t>(shape.rows); }
+  Cell* NextColumn(int x) const { return next + static_cast<std::size_t>(x) * static_cast<std::size_t>(shape.rows); }
 };
 
-inline std::uint64_t* SlotOf(const TiledPass& pass, int x) {
+template <typename Cell>
+inline std::uint64_t* SlotOf(const TiledPass<Cell>& pass, int x) {
   return pass.buffers.bits + static_cast<std::size_t>(x) * static_cast<std::size_t>(pass.shape.slotWords) + 1;
 }
 
 template <RuleKind kKind>
-inline void TiledColumnBits(const TiledPass& pass, int x) {
+inline void TiledColumnBits(const TiledPass<std::int32_t>& pass, int x) {
   constexpr bool kConway = kKind == RuleKind::kConway;
   const std::int32_t alive = pass.world->TailLength + 1;
   GroupWatch above(alive);
-  TiledLiveBits<kConway>(WideColumn(pass.world->CurrentWorld, x), pass.shape, alive, above, SlotOf(pass, x));
+  TiledLiveBits<kConway>(pass.CurrentColumn(x), pass.shape, alive, above, SlotOf(pass, x));
   pass.buffers.keepAbove[x] = kConway && above.Seen() ? 1 : 0;
 }
 
@@ -142,7 +151,7 @@ struct BandCounts {
 
 // Sweeps 2 and 3 for column x, from the bits of it and its neighbours.
 template <RuleKind kKind>
-inline void TiledColumn(const TiledPass& pass, int x, BandCounts& counts, AboveWatch& fades, bool& keptAbove) {
+inline void TiledColumn(const TiledPass<std::int32_t>& pass, int x, BandCounts& counts, AboveWatch& fades, bool& keptAbove) {
   const TiledShape& shape = pass.shape;
   World& world = *pass.world;
   const int columns = shape.columns;
@@ -152,8 +161,8 @@ inline void TiledColumn(const TiledPass& pass, int x, BandCounts& counts, AboveW
   const bool keepAbove = pass.buffers.keepAbove[x] != 0;
   keptAbove = keptAbove || keepAbove;
   const std::int32_t tail = world.TailLength;
-  std::int32_t* c = WideColumn(world.CurrentWorld, x);
-  std::int32_t* n = WideColumn(world.NextWorld, x);
+  std::int32_t* c = pass.CurrentColumn(x);
+  std::int32_t* n = pass.NextColumn(x);
 
   // The last row's bit within the last chunk, and the rows of that chunk inside the grid.
   ColumnBits lastRowBits{};
@@ -194,7 +203,7 @@ inline void TiledColumn(const TiledPass& pass, int x, BandCounts& counts, AboveW
 
 template <RuleKind kKind>
 void TiledBand(void* context, int band) {
-  const TiledPass& pass = *static_cast<const TiledPass*>(context);
+  const auto& pass = *static_cast<const TiledPass<std::int32_t>*>(context);
   const int columns = pass.shape.columns;
   const int first = static_cast<int>(static_cast<long long>(columns) * band / pass.bands);
   const int end = static_cast<int>(static_cast<long long>(columns) * (band + 1) / pass.bands);
@@ -223,7 +232,8 @@ void AdvanceTiled(World& world, const RuleCounts& rule) {
   const TiledShape shape(world.Columns, world.Rows);
   const int bands = PassBands(static_cast<long long>(world.Columns) * world.Rows, world.Columns, world.PassThreads);
   const PassBuffers buffers = PrepareScratch(world.Pass, shape.columns, shape.slotWords, bands);
-  TiledPass pass{&world, buffers, shape, rule, bands};
+  TiledPass<std::int32_t> pass{&world, buffers, shape, rule, bands, world.CurrentWorld.WideCells(),
+                               world.NextWorld.WideCells()};
   RunBands(*buffers.scratch, bands, TiledBand<kKind>, &pass);
   std::uint64_t sums[kBandResults - 1] = {};
   bool plain = true;

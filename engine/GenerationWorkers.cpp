@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/World.h"
+
 namespace life {
 
 namespace {
@@ -80,6 +82,26 @@ PassBuffers PrepareScratch(PassResources& resources, int columns, int slotWords,
   }
   ++scratch.generation;
   return {&scratch, scratch.bits.data(), scratch.keepAbove.data(), scratch.bandResults.data()};
+}
+
+QuietMarks PrepareQuiet(PassScratch& scratch, int columns, int chunks, const Layer& current, const Layer& next) {
+  const std::size_t marks = static_cast<std::size_t>(columns) * static_cast<std::size_t>(chunks);
+  const bool known = scratch.quietKnown && current.Settled() && next.Settled() &&
+                     scratch.quietChunks.size() == marks && scratch.quietChunksPerColumn == chunks;
+  if (!known) {
+    scratch.quietChunks.assign(marks, 0);
+    scratch.quietColumns.assign(static_cast<std::size_t>(columns), 0);
+    scratch.liveColumns.assign(static_cast<std::size_t>(columns), 1);
+    scratch.quietChunksPerColumn = chunks;
+  }
+  scratch.quietKnown = false;
+  return {scratch.quietChunks.data(), scratch.quietColumns.data(), scratch.liveColumns.data()};
+}
+
+void SettleQuiet(PassScratch& scratch, Layer& current, Layer& next) {
+  current.MarkSettled();
+  next.MarkSettled();
+  scratch.quietKnown = true;
 }
 
 void RunBands(PassScratch& scratch, int bands, void (*work)(void*, int), void* context) {

@@ -12,6 +12,8 @@
 
 namespace life {
 
+class Layer;
+
 // Threads that each run one band of a pass, the calling thread the first.
 // They wait between passes; none is started per generation.
 class GenerationWorkers {
@@ -51,6 +53,15 @@ struct PassScratch {
   int bandCapacity = 0;
   unsigned generation = 0;
   std::unique_ptr<GenerationWorkers> workers;
+
+  // Empty regions, for the pass over bytes: a region is a chunk of one
+  // column's rows, quiet when every cell of it is 0 in both layers. Valid
+  // while both layers stay settled since the pass that noted them.
+  std::vector<std::uint8_t> quietChunks;   // per column, its chunks' marks
+  std::vector<std::uint8_t> quietColumns;  // per column: every chunk quiet when the pass began
+  std::vector<std::uint8_t> liveColumns;   // per column: any live cell when the pass began
+  int quietChunksPerColumn = 0;
+  bool quietKnown = false;
 };
 
 // Holds a world's scratch; copying a world gives the copy none of its own yet.
@@ -86,6 +97,19 @@ struct PassBuffers {
 // Sizes the scratch for `columns` columns of `slotWords` words and `bands`
 // bands, starting the helper threads the bands need.
 PassBuffers PrepareScratch(PassResources& resources, int columns, int slotWords, int bands);
+// The pass over bytes' marks of quiet regions for `columns` columns of
+// `chunks` chunks: kept as the last pass left them when both layers are
+// settled and the shape is the same, otherwise all cleared (nothing known
+// to be quiet).
+struct QuietMarks {
+  std::uint8_t* chunks;  // column x's at x * chunksPerColumn
+  std::uint8_t* columns;
+  std::uint8_t* liveColumns;
+};
+QuietMarks PrepareQuiet(PassScratch& scratch, int columns, int chunks, const Layer& current, const Layer& next);
+// After the pass over bytes: its marks describe both layers as they now are.
+void SettleQuiet(PassScratch& scratch, Layer& current, Layer& next);
+
 // Runs work(context, band) for every band (see GenerationWorkers::Run).
 void RunBands(PassScratch& scratch, int bands, void (*work)(void*, int), void* context);
 

@@ -13,6 +13,7 @@ std::vector<std::int32_t> Layer::Values() const {
 }
 
 void Layer::Widen() {
+  edits_.settled = false;
   if (wide_) return;
   wideCells_.assign(narrowCells_.begin(), narrowCells_.end());
   std::vector<std::uint8_t>().swap(narrowCells_);
@@ -20,6 +21,7 @@ void Layer::Widen() {
 }
 
 bool Layer::Narrow() {
+  edits_.settled = false;
   if (!wide_) return true;
   if (!std::ranges::all_of(wideCells_, FitsNarrow)) return false;
   narrowCells_.assign(wideCells_.begin(), wideCells_.end());
@@ -46,6 +48,7 @@ std::vector<Cell> Resized(const std::vector<Cell>& cells, int oldColumns, int ol
 }  // namespace
 
 void Layer::Resize(int columns, int rows) {
+  edits_.settled = false;
   columns = std::max(columns, 0);
   rows = std::max(rows, 0);
   if (columns == columns_ && rows == rows_) return;
@@ -59,6 +62,7 @@ void Layer::Resize(int columns, int rows) {
 }
 
 void Layer::Fill(std::int32_t value) {
+  edits_.settled = false;
   if (FitsNarrow(value)) {
     std::vector<std::int32_t>().swap(wideCells_);
     narrowCells_.assign(CellCount(), static_cast<std::uint8_t>(value));
@@ -71,6 +75,7 @@ void Layer::Fill(std::int32_t value) {
 }
 
 void Layer::CopyRows(const Layer& from, int x, int first, int count, int toX, int toFirst) {
+  edits_.settled = false;
   if (count <= 0) return;
   if (from.wide_ && !wide_) Widen();
   const std::size_t source = from.IndexOf(x, first);

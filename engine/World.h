@@ -77,6 +77,7 @@ class Layer {
 
   std::int32_t Get(std::size_t index) const { return wide_ ? wideCells_[index] : narrowCells_[index]; }
   void Put(std::size_t index, std::int32_t value) {
+    edits_.settled = false;
     if (!wide_ && FitsNarrow(value)) {
       narrowCells_[index] = static_cast<std::uint8_t>(value);
       return;
@@ -93,9 +94,15 @@ class Layer {
   // Which of the two the cells are kept in, and the cells themselves,
   // column after column: only the one in use is non-empty.
   bool IsWide() const { return wide_; }
-  std::uint8_t* NarrowCells() { return narrowCells_.data(); }
+  std::uint8_t* NarrowCells() {
+    edits_.settled = false;
+    return narrowCells_.data();
+  }
   const std::uint8_t* NarrowCells() const { return narrowCells_.data(); }
-  std::int32_t* WideCells() { return wideCells_.data(); }
+  std::int32_t* WideCells() {
+    edits_.settled = false;
+    return wideCells_.data();
+  }
   const std::int32_t* WideCells() const { return wideCells_.data(); }
   std::size_t CellCount() const { return static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_); }
 
@@ -125,12 +132,37 @@ class Layer {
   // The same size and values, however each keeps them.
   friend bool operator==(const Layer& a, const Layer& b);
 
+  // Whether no cell can have changed since the last MarkSettled(): every
+  // write, copy, move and handout of writable cells clears it. The pass
+  // marks its layers settled, so next time it can trust what it noted
+  // about them (which regions are empty).
+  bool Settled() const { return edits_.settled; }
+  void MarkSettled() { edits_.settled = true; }
+
  private:
+  // Unsettled by default and by any copy or move, into or out of it.
+  struct EditMark {
+    bool settled = false;
+    EditMark() = default;
+    EditMark(const EditMark&) {}
+    EditMark(EditMark&& other) noexcept { other.settled = false; }
+    EditMark& operator=(const EditMark&) {
+      settled = false;
+      return *this;
+    }
+    EditMark& operator=(EditMark&& other) noexcept {
+      settled = false;
+      other.settled = false;
+      return *this;
+    }
+  };
+
   int columns_ = 0;
   int rows_ = 0;
   bool wide_ = false;
   std::vector<std::uint8_t> narrowCells_;
   std::vector<std::int32_t> wideCells_;
+  EditMark edits_;
 };
 
 // The rule in force. The rest of the program knows two rules by name, and
