@@ -318,10 +318,8 @@ inline void ByteColumn(const BytePass& pass, int x, BandCounts& counts, ByteAbov
     // Quiet: nothing was live there, so nothing dies either.
     if (quiet[chunk] != 0 && NoneSet(born)) continue;
     counts.live.Add<kWords>(born);
-    if (world.CountChanges) {
-      counts.births.Add<kWords>(born & ~live);
-      counts.deaths.Add<kWords>(live & ~born);
-    }
+    // Deaths follow from births and the live cells before and after.
+    if (world.CountChanges) counts.births.Add<kWords>(born & ~live);
     ChunkBits bornBits{};
     std::memcpy(bornBits.word, &born, sizeof born);
     const int first = chunk * kChunkRows;
@@ -381,6 +379,12 @@ void AdvanceBytes(World& world, const RuleCounts& rule) {
   // Before the cells are taken: taking them unsettles the layers.
   const QuietMarks quiet = PrepareQuiet(*buffers.scratch, shape.columns, shape.chunks, world.CurrentWorld,
                                         world.NextWorld);
+  const auto alive = static_cast<std::uint8_t>(world.TailLength + 1);
+  int liveBefore = 0;
+  if (world.CountChanges) {
+    const bool counted = quiet.kept && buffers.scratch->liveValue == alive;
+    liveBefore = counted ? buffers.scratch->liveLeft : CountLiveBytes(world.CurrentWorld, world.Columns, world.Rows, alive);
+  }
   BytePass pass{{&world, buffers, shape, rule, bands, world.CurrentWorld.NarrowCells(),
                        world.NextWorld.NarrowCells()},
                       quiet,
@@ -394,16 +398,16 @@ void AdvanceBytes(World& world, const RuleCounts& rule) {
     plain = plain && results[kBandResults - 1] == 0;
   }
   // As in Advance: only a world file's odd values make the cells worth counting.
-  world.Population = plain ? static_cast<int>(sums[0])
-                           : CountLiveBytes(world.NextWorld, world.Columns, world.Rows,
-                                            static_cast<std::uint8_t>(world.TailLength + 1));
+  world.Population = plain ? static_cast<int>(sums[0]) : CountLiveBytes(world.NextWorld, world.Columns, world.Rows, alive);
   if (world.CountChanges && plain) {
     world.Births = static_cast<int>(sums[1]);
-    world.Deaths = static_cast<int>(sums[2]);
+    world.Deaths = liveBefore + world.Births - world.Population;
   } else if (world.CountChanges) {
     CountChanges(world, [&pass](int x) { return SlotOf(pass.tiled, x); },
                  [&world](int x) { return NarrowColumn(world.NextWorld, x); });
   }
+  buffers.scratch->liveLeft = world.Population;
+  buffers.scratch->liveValue = alive;
   SettleQuiet(*buffers.scratch, world.CurrentWorld, world.NextWorld);
 }
 

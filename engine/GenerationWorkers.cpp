@@ -95,7 +95,7 @@ QuietMarks PrepareQuiet(PassScratch& scratch, int columns, int chunks, const Lay
     scratch.quietChunksPerColumn = chunks;
   }
   scratch.quietKnown = false;
-  return {scratch.quietChunks.data(), scratch.quietColumns.data(), scratch.liveColumns.data()};
+  return {scratch.quietChunks.data(), scratch.quietColumns.data(), scratch.liveColumns.data(), known};
 }
 
 void SettleQuiet(PassScratch& scratch, Layer& current, Layer& next) {

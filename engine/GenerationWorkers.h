@@ -62,6 +62,9 @@ struct PassScratch {
   std::vector<std::uint8_t> liveColumns;   // per column: any live cell when the pass began
   int quietChunksPerColumn = 0;
   bool quietKnown = false;
+  // The live cells the last pass over bytes left, and the value counted as live.
+  int liveLeft = 0;
+  int liveValue = -1;
 };
 
 // Holds a world's scratch; copying a world gives the copy none of its own yet.
@@ -105,6 +108,7 @@ struct QuietMarks {
   std::uint8_t* chunks;  // column x's at x * chunksPerColumn
   std::uint8_t* columns;
   std::uint8_t* liveColumns;
+  bool kept;  // the layers are as the last pass over bytes left them
 };
 QuietMarks PrepareQuiet(PassScratch& scratch, int columns, int chunks, const Layer& current, const Layer& next);
 // After the pass over bytes: its marks describe both layers as they now are.
