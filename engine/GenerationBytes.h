@@ -161,8 +161,9 @@ inline std::uint8_t NextByte(std::uint8_t c, std::uint8_t n, bool becomesLive, s
 // Sweep 3 for rows first .. end - 1 of one column (first a multiple of
 // kByteLanes); bit y - first of `born` for row y. A block ending at the
 // last row, overlapping the ones before, is worked out before any is
-// written. Returns whether any cell is left other than 0.
-template <bool kKeepAbove>
+// written. Returns whether any cell is left other than 0. With kSynced
+// both layers hold the same values, and only CurrentWorld is read.
+template <bool kKeepAbove, bool kSynced>
 inline bool ByteWriteRows(std::uint8_t* __restrict c, std::uint8_t* __restrict n, const ChunkBits& born, int first,
                           int end, std::uint8_t alive, std::uint8_t tail, ByteAboveWatch& watch) {
   ByteAboveWatch fades = watch;
@@ -172,7 +173,7 @@ inline bool ByteWriteRows(std::uint8_t* __restrict c, std::uint8_t* __restrict n
     std::uint8_t written = 0;
     for (int y = first; y < end; ++y) {
       const int bit = y - first;
-      c[y] = n[y] = NextByte<kKeepAbove>(c[y], n[y], ((born.word[bit >> 6] >> (bit & 63)) & 1u) != 0, alive, tail,
+      c[y] = n[y] = NextByte<kKeepAbove>(c[y], kSynced ? c[y] : n[y], ((born.word[bit >> 6] >> (bit & 63)) & 1u) != 0, alive, tail,
                                          fades);
       written |= c[y];
     }
@@ -180,12 +181,12 @@ inline bool ByteWriteRows(std::uint8_t* __restrict c, std::uint8_t* __restrict n
     return written != 0;
   }
   const int last = end - kByteLanes;
-  const ByteLanes lastCells = NextBytes<kKeepAbove>(LoadBytes(c + last), LoadBytes(n + last),
+  const ByteLanes lastCells = NextBytes<kKeepAbove>(LoadBytes(c + last), LoadBytes((kSynced ? c : n) + last),
                                                     MaskOfByteBits(BitsAt(born.word, last - first)), live,
                                                     fadeStart, fades);
   ByteLanes written = lastCells;
   for (int y = first; y < last; y += kByteLanes) {
-    const ByteLanes cells = NextBytes<kKeepAbove>(LoadBytes(c + y), LoadBytes(n + y),
+    const ByteLanes cells = NextBytes<kKeepAbove>(LoadBytes(c + y), LoadBytes((kSynced ? c : n) + y),
                                                   MaskOfByteBits(BitsAt(born.word, y - first)), live, fadeStart,
                                                   fades);
     StoreBytes(c + y, cells);
@@ -202,9 +203,9 @@ inline std::uint8_t* NarrowColumn(Layer& layer, int x) {
   return layer.NarrowCells() + static_cast<std::size_t>(x) * static_cast<std::size_t>(layer.Rows());
 }
 
-// The pass over bytes: the tiled pass's shape and bits, and the marks of
-// quiet regions (chunks whose cells are all 0 in both layers), which it
-// neither reads nor writes while they stay quiet.
+// The pass over bytes: the tiled pass's shape and bits, and what it knows
+// of each chunk (ChunkState): quiet chunks it neither reads nor writes
+// while they stay quiet, and where both layers agree it reads only one.
 struct BytePass {
   TiledPass<std::uint8_t> tiled;
   QuietMarks quiet;
@@ -236,7 +237,7 @@ inline void ByteColumnBits(const BytePass& pass, int x) {
   const auto alive = static_cast<std::uint8_t>(pass.tiled.world->TailLength + 1);
   const std::uint8_t* quiet = pass.QuietChunksOf(x);
   int quietChunks = 0;
-  for (int chunk = 0; chunk < shape.chunks; ++chunk) quietChunks += quiet[chunk];
+  for (int chunk = 0; chunk < shape.chunks; ++chunk) quietChunks += quiet[chunk] == kChunkQuiet ? 1 : 0;
   std::uint64_t* words = SlotOf(pass.tiled, x);
   if (quietChunks == shape.chunks) {
     // A column quiet at the last pass's start too had its bits cleared then.
@@ -255,7 +256,7 @@ inline void ByteColumnBits(const BytePass& pass, int x) {
   } else {
     for (int chunk = 0; chunk < shape.chunks; ++chunk) {
       std::uint64_t* chunkWords = words + kWords * chunk;
-      if (quiet[chunk] != 0) {
+      if (quiet[chunk] == kChunkQuiet) {
         for (int word = 0; word < kWords; ++word) chunkWords[word] = 0;
         continue;
       }
@@ -316,7 +317,7 @@ inline void ByteColumn(const BytePass& pass, int x, BandCounts& counts, ByteAbov
                                    live, pass.tiled.rule);
     if (chunk == shape.chunks - 1) born &= WordsOf(inLastChunk);
     // Quiet: nothing was live there, so nothing dies either.
-    if (quiet[chunk] != 0 && NoneSet(born)) continue;
+    if (quiet[chunk] == kChunkQuiet && NoneSet(born)) continue;
     counts.live.Add<kWords>(born);
     // Deaths follow from births and the live cells before and after.
     if (world.CountChanges) counts.births.Add<kWords>(born & ~live);
@@ -324,10 +325,17 @@ inline void ByteColumn(const BytePass& pass, int x, BandCounts& counts, ByteAbov
     std::memcpy(bornBits.word, &born, sizeof born);
     const int first = chunk * kChunkRows;
     const int end = first + kChunkRows < shape.rows ? first + kChunkRows : shape.rows;
-    const bool anyLeft =
-        keepAbove ? ByteWriteRows<true>(c, n, bornBits, first, end, static_cast<std::uint8_t>(tail + 1), tail, fades)
-                  : ByteWriteRows<false>(c, n, bornBits, first, end, static_cast<std::uint8_t>(tail + 1), tail, fades);
-    quiet[chunk] = anyLeft ? 0 : 1;
+    const auto alive = static_cast<std::uint8_t>(tail + 1);
+    const bool synced = quiet[chunk] != kChunkUnknown;
+    bool anyLeft;
+    if (keepAbove) {
+      anyLeft = synced ? ByteWriteRows<true, true>(c, n, bornBits, first, end, alive, tail, fades)
+                       : ByteWriteRows<true, false>(c, n, bornBits, first, end, alive, tail, fades);
+    } else {
+      anyLeft = synced ? ByteWriteRows<false, true>(c, n, bornBits, first, end, alive, tail, fades)
+                       : ByteWriteRows<false, false>(c, n, bornBits, first, end, alive, tail, fades);
+    }
+    quiet[chunk] = anyLeft ? kChunkSynced : kChunkQuiet;
   }
 }
 

@@ -54,10 +54,10 @@ struct PassScratch {
   unsigned generation = 0;
   std::unique_ptr<GenerationWorkers> workers;
 
-  // Empty regions, for the pass over bytes: a region is a chunk of one
-  // column's rows, quiet when every cell of it is 0 in both layers. Valid
-  // while both layers stay settled since the pass that noted them.
-  std::vector<std::uint8_t> quietChunks;   // per column, its chunks' marks
+  // What the pass over bytes knows of each chunk of a column's rows (see
+  // ChunkState). Valid while both layers stay settled since the pass that
+  // noted it.
+  std::vector<std::uint8_t> quietChunks;   // per column, its chunks' states
   std::vector<std::uint8_t> quietColumns;  // per column: every chunk quiet when the pass began
   std::vector<std::uint8_t> liveColumns;   // per column: any live cell when the pass began
   int quietChunksPerColumn = 0;
@@ -100,6 +100,11 @@ struct PassBuffers {
 // Sizes the scratch for `columns` columns of `slotWords` words and `bands`
 // bands, starting the helper threads the bands need.
 PassBuffers PrepareScratch(PassResources& resources, int columns, int slotWords, int bands);
+// What the pass over bytes knows of a chunk: nothing; that both layers
+// hold the same values there (so it reads only one); or that every cell is
+// 0 in both (quiet: it reads and writes none until something is born).
+enum ChunkState : std::uint8_t { kChunkUnknown = 0, kChunkSynced = 1, kChunkQuiet = 2 };
+
 // The pass over bytes' marks of quiet regions for `columns` columns of
 // `chunks` chunks: kept as the last pass left them when both layers are
 // settled and the shape is the same, otherwise all cleared (nothing known
