@@ -296,26 +296,12 @@ inline void ByteColumn(const BytePass& pass, int x, BandCounts& counts, ByteAbov
   std::uint8_t* c = pass.tiled.CurrentColumn(x);
   std::uint8_t* n = pass.tiled.NextColumn(x);
 
-  // The last row's bit within the last chunk, and the rows of that chunk inside the grid.
-  ColumnBits lastRowBits{};
-  ColumnBits inLastChunk{};
-  const int lastChunkFirst = (shape.chunks - 1) * kChunkRows;
-  const int lastInChunk = shape.rows - 1 - lastChunkFirst;
-  lastRowBits.word[lastInChunk >> 6] = std::uint64_t{1} << (lastInChunk & 63);
-  for (int word = 0; word < kWords; ++word) {
-    const int inWord = shape.rows - lastChunkFirst - 64 * word;
-    inLastChunk.word[word] = inWord >= 64 ? ~std::uint64_t{0} : (inWord <= 0 ? 0 : (std::uint64_t{1} << inWord) - 1);
-  }
-  const Words lastRow = WordsOf(lastRowBits);
+  const LastChunk lastChunk = LastChunkOf(shape);
 
   for (int chunk = 0; chunk < shape.chunks; ++chunk) {
     Words live;
     std::memcpy(&live, middle + kWords * chunk, sizeof live);
-    Words born = BecomeLive<kKind>(AddColumns(TiledCountsOf(left, chunk, shape, lastRow),
-                                              TiledCountsOf(middle, chunk, shape, lastRow),
-                                              TiledCountsOf(right, chunk, shape, lastRow)),
-                                   live, pass.tiled.rule);
-    if (chunk == shape.chunks - 1) born &= WordsOf(inLastChunk);
+    const Words born = ChunkBorn<kKind>(left, middle, right, live, chunk, shape, lastChunk, pass.tiled.rule);
     // Quiet: nothing was live there, so nothing dies either.
     if (quiet[chunk] == kChunkQuiet && NoneSet(born)) continue;
     counts.live.Add<kWords>(born);

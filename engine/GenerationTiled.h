@@ -83,6 +83,39 @@ inline void TiledLiveBits(const std::int32_t* cells, const TiledShape& shape, st
   return {above ^ live ^ below, carry | ((above ^ live) & below)};
 }
 
+// The last chunk of a column: its last row's bit, and its rows inside the grid.
+struct LastChunk {
+  Words lastRow;
+  Words inGrid;
+};
+
+[[gnu::always_inline]] inline LastChunk LastChunkOf(const TiledShape& shape) {
+  ColumnBits lastRowBits{};
+  ColumnBits inGrid{};
+  const int lastChunkFirst = (shape.chunks - 1) * kChunkRows;
+  const int lastInChunk = shape.rows - 1 - lastChunkFirst;
+  lastRowBits.word[lastInChunk >> 6] = std::uint64_t{1} << (lastInChunk & 63);
+  for (int word = 0; word < kWords; ++word) {
+    const int inWord = shape.rows - lastChunkFirst - 64 * word;
+    inGrid.word[word] = inWord >= 64 ? ~std::uint64_t{0} : (inWord <= 0 ? 0 : (std::uint64_t{1} << inWord) - 1);
+  }
+  return {WordsOf(lastRowBits), WordsOf(inGrid)};
+}
+
+// The cells of chunk k of a column that become or stay live, from the bits
+// of the column (`live` its chunk's words) and its neighbours.
+template <RuleKind kKind>
+[[gnu::always_inline]] inline Words ChunkBorn(const std::uint64_t* left, const std::uint64_t* middle,
+                                              const std::uint64_t* right, const Words& live, int chunk,
+                                              const TiledShape& shape, const LastChunk& lastChunk,
+                                              const RuleCounts& rule) {
+  const Words born = BecomeLive<kKind>(AddColumns(TiledCountsOf(left, chunk, shape, lastChunk.lastRow),
+                                                  TiledCountsOf(middle, chunk, shape, lastChunk.lastRow),
+                                                  TiledCountsOf(right, chunk, shape, lastChunk.lastRow)),
+                                       live, rule);
+  return chunk == shape.chunks - 1 ? born & lastChunk.inGrid : born;
+}
+
 // Born bits of one chunk in memory, with a spare word for reading bytes
 // past the chunk's last.
 struct alignas(32) ChunkBits {
@@ -164,26 +197,12 @@ inline void TiledColumn(const TiledPass<std::int32_t>& pass, int x, BandCounts& 
   std::int32_t* c = pass.CurrentColumn(x);
   std::int32_t* n = pass.NextColumn(x);
 
-  // The last row's bit within the last chunk, and the rows of that chunk inside the grid.
-  ColumnBits lastRowBits{};
-  ColumnBits inLastChunk{};
-  const int lastChunkFirst = (shape.chunks - 1) * kChunkRows;
-  const int lastInChunk = shape.rows - 1 - lastChunkFirst;
-  lastRowBits.word[lastInChunk >> 6] = std::uint64_t{1} << (lastInChunk & 63);
-  for (int word = 0; word < kWords; ++word) {
-    const int inWord = shape.rows - lastChunkFirst - 64 * word;
-    inLastChunk.word[word] = inWord >= 64 ? ~std::uint64_t{0} : (inWord <= 0 ? 0 : (std::uint64_t{1} << inWord) - 1);
-  }
-  const Words lastRow = WordsOf(lastRowBits);
+  const LastChunk lastChunk = LastChunkOf(shape);
 
   for (int chunk = 0; chunk < shape.chunks; ++chunk) {
     Words live;
     std::memcpy(&live, middle + kWords * chunk, sizeof live);
-    Words born = BecomeLive<kKind>(AddColumns(TiledCountsOf(left, chunk, shape, lastRow),
-                                              TiledCountsOf(middle, chunk, shape, lastRow),
-                                              TiledCountsOf(right, chunk, shape, lastRow)),
-                                   live, pass.rule);
-    if (chunk == shape.chunks - 1) born &= WordsOf(inLastChunk);
+    const Words born = ChunkBorn<kKind>(left, middle, right, live, chunk, shape, lastChunk, pass.rule);
     counts.live.Add<kWords>(born);
     if (world.CountChanges) {
       counts.births.Add<kWords>(born & ~live);
