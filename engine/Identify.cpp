@@ -7,6 +7,7 @@
 #include <optional>
 #include <sstream>
 #include <tuple>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -95,20 +96,6 @@ Shape ShapeOnPlane(const LivePlane& plane) {
   return shape;
 }
 
-Shape ShapeOnPlane(const LiveGrid& grid) {
-  const LiveGrid::Box& box = grid.LiveBox();
-  Shape shape;
-  shape.corner = {grid.PlaneLeft() + box.left, grid.PlaneTop() + box.top};
-  for (int y = box.top; y <= box.bottom; ++y) {
-    const std::uint8_t* row = grid.Row(y);
-    for (int x = box.left; x <= box.right; ++x) {
-      if (row[x] != 0) shape.hash.Add(static_cast<std::uint64_t>(x - box.left), static_cast<std::uint64_t>(y - box.top));
-    }
-  }
-  shape.hash.population = grid.Population();
-  return shape;
-}
-
 Shape ShapeOnTorus(const LiveGrid& grid) {
   const int columns = grid.Columns();
   const int rows = grid.Rows();
@@ -186,7 +173,10 @@ std::optional<Identification> RunAndCompare(Cells& grid, int generations, const 
     corners.push_back(shape.corner);
     if (t == generations) break;
     if (progress && t % kProgressEvery == 0 && !progress(t)) return std::nullopt;
-    if (!grid.Advance()) {
+    // A torus always advances; the plane gives up past its largest size.
+    if constexpr (std::is_void_v<decltype(grid.Advance())>) {
+      grid.Advance();
+    } else if (!grid.Advance()) {
       result.outgrew = true;
       result.generation = t;
       return result;
@@ -200,9 +190,6 @@ std::optional<Identification> RunAndCompare(Cells& grid, int generations, const 
 }  // namespace
 
 std::optional<Identification> Identify(LiveGrid grid, int generations, const IdentifyProgress& progress) {
-  if (grid.EdgeKind() == LiveGrid::Edges::Grow) {
-    return RunAndCompare(grid, generations, progress, [](const LiveGrid& g) { return ShapeOnPlane(g); }, std::nullopt);
-  }
   return RunAndCompare(grid, generations, progress, [](const LiveGrid& g) { return ShapeOnTorus(g); },
                        std::pair{grid.Columns(), grid.Rows()});
 }

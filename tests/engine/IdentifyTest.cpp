@@ -144,7 +144,7 @@ TEST(LivePlaneTest, AdvancesAsALargeTorusDoes) {
     LivePlane plane = LivePlane::FromRows(rows, rule);
     constexpr int kSide = 400;
     constexpr int kAt = 190;  // the soup's top-left cell on the torus, (0, 0) on the plane
-    LiveGrid torus(kSide, kSide, rule, LiveGrid::Edges::Wrap);
+    LiveGrid torus(kSide, kSide, rule);
     for (int y = 0; y < 20; ++y) {
       for (int x = 0; x < 20; ++x) {
         if (soup[y][x] == 'O') torus.SetAlive(kAt + x, kAt + y);
@@ -160,41 +160,6 @@ TEST(LivePlaneTest, AdvancesAsALargeTorusDoes) {
         for (int x = 0; x < kSide; ++x) differing += plane.Alive(x - kAt, y - kAt) != torus.Alive(x, y);
       }
       ASSERT_EQ(differing, 0) << RuleString(rule) << " generation " << generation;
-    }
-  }
-}
-
-// A growing grid behaves as the plane: the same soup in the middle of a
-// torus far too large to wrap within the run gives the same cells, at the
-// same plane coordinates, however often the growing grid moved them.
-TEST(LiveGridTest, GrowingGridKeepsToThePlane) {
-  RandomSource random;
-  random.Seed(11);
-  std::vector<std::string> soup(12, std::string(12, '.'));
-  for (auto& row : soup) {
-    for (char& cell : row) cell = random.RandomBelow(2) == 1 ? 'O' : '.';
-  }
-  const Rows rows(soup.begin(), soup.end());
-  LiveGrid growing = LiveGrid::FromRows(rows, kConwayRule);
-  constexpr int kSide = 700;
-  constexpr int kAt = 344;  // the soup's top-left cell on the big torus
-  LiveGrid torus(kSide, kSide, kConwayRule, LiveGrid::Edges::Wrap);
-  for (int y = 0; y < 12; ++y) {
-    for (int x = 0; x < 12; ++x) {
-      if (soup[y][x] == 'O') torus.SetAlive(kAt + x, kAt + y);
-    }
-  }
-  for (int generation = 1; generation <= 300; ++generation) {
-    ASSERT_TRUE(growing.Advance());
-    torus.Advance();
-    ASSERT_EQ(growing.Population(), torus.Population()) << "generation " << generation;
-    const LiveGrid::Box& box = growing.LiveBox();
-    for (int y = box.top; y <= box.bottom; ++y) {
-      for (int x = box.left; x <= box.right; ++x) {
-        const int tx = growing.PlaneLeft() + x + kAt;
-        const int ty = growing.PlaneTop() + y + kAt;
-        ASSERT_EQ(growing.Alive(x, y), torus.Alive(tx, ty)) << "generation " << generation;
-      }
     }
   }
 }
