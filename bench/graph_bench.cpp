@@ -1,7 +1,9 @@
 // Painting the population graph with a full record (the last 4,096
 // generations of a churning soup): the time per paint, and that time at the
 // display's pace (60 paints a second) as a share of a second of running;
-// processor time of the painting thread, not the clock's.
+// processor time of the painting thread, not the clock's. With cold=1, 16 MB
+// are written between paints, as the run loop's work would, so the graph's
+// memory is mostly out of the caches when it paints.
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +12,8 @@
 #include <QWidget>
 #include <cmath>
 #include <ctime>
+#include <vector>
+#include <algorithm>
 
 #include "control/PopulationRecord.h"
 #include "ui/view/PopulationGraph.h"
@@ -43,9 +47,16 @@ void BM_PaintPopulationGraph(benchmark::State& state) {
   QImage target(graph.size(), QImage::Format_ARGB32_Premultiplied);
   int next = record.Newest().generation + 1;
   double painting = 0;
+  const bool cold = state.range(0) != 0;
+  std::vector<char> other(cold ? 16 << 20 : 0);
   for (auto _ : state) {
     // A present's worth of new generations between paints.
     for (int i = 0; i < 3000; ++i, ++next) record.Add({next, 3000 + next % 977, next % 300, next % 290});
+    // and the run's own work, which leaves little of the graph's memory in the caches.
+    if (cold) {
+      std::fill(other.begin(), other.end(), static_cast<char>(next));
+      benchmark::DoNotOptimize(other.data());
+    }
     const double start = ThreadSeconds();
     graph.render(&target);
     painting += ThreadSeconds() - start;
@@ -55,7 +66,7 @@ void BM_PaintPopulationGraph(benchmark::State& state) {
   state.counters["paint_us"] = perPaint * 1e6;
   state.counters["share_at_60_per_second"] = perPaint * kPaintsPerSecond;
 }
-BENCHMARK(BM_PaintPopulationGraph)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PaintPopulationGraph)->ArgName("cold")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

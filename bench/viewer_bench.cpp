@@ -14,8 +14,8 @@
 //             runs it with the whole world on the screen (Fit World)
 //   start     only shows the window and exits after its first frame
 // With VIEWER_BENCH_GRAPH=1 the population graph is shown during the run
-// (births and deaths counted, the graph redrawn with each present, its
-// paints per second reported); with
+// (births and deaths counted, the graph redrawn with each present; its
+// paints per second and their share of the run's processor time reported); with
 // VIEWER_BENCH_GRAPH=count births and deaths are counted, the graph hidden.
 // For a world it shows the window, sets the world up, presses Run with the
 // speed at 0, presses Stop after a fixed time and reports generations and
@@ -38,6 +38,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <string>
 #include <sys/resource.h>
@@ -83,6 +84,36 @@ class PaintCounter : public QObject {
   const bench::ExecClock& clock_;
   int paints_ = 0;
   double firstPaintMs_ = -1;
+};
+
+// Processor time of this thread, in seconds.
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+// Counts a widget's paints and the processor time they take: it delivers
+// each paint event itself, inside the paint the window set up, and times it.
+class PaintTimer : public QObject {
+ public:
+  int Paints() const { return paints_; }
+  double Seconds() const { return seconds_; }
+  void Reset() { paints_ = 0, seconds_ = 0; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Paint) return QObject::eventFilter(watched, event);
+    const double start = ThreadSeconds();
+    watched->event(event);
+    seconds_ += ThreadSeconds() - start;
+    ++paints_;
+    return true;
+  }
+
+ private:
+  int paints_ = 0;
+  double seconds_ = 0;
 };
 
 // Lets the window system map and expose the window and paint it once.
@@ -203,8 +234,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   paintBox->installEventFilter(&counter);
-  PaintCounter graphCounter(clock);
-  if (QWidget* graph = form.findChild<QWidget*>("PopulationGraph")) graph->installEventFilter(&graphCounter);
+  PaintTimer graphTimer;
+  if (QWidget* graph = form.findChild<QWidget*>("PopulationGraph")) graph->installEventFilter(&graphTimer);
   form.show();
   WaitUntilExposed(form, counter);
   if (!startOnly) {
@@ -225,7 +256,7 @@ int main(int argc, char** argv) {
     QCoreApplication::processEvents();
   }
   counter.Reset();
-  graphCounter.Reset();
+  graphTimer.Reset();
 
   const life::World& world = form.GetWorld();
   const int firstIteration = world.Iterations;
@@ -256,7 +287,10 @@ int main(int argc, char** argv) {
   if (!startOnly) {
     std::printf("generations_per_second %.0f\n", generations / elapsed);
     std::printf("refreshes_per_second %.1f\n", paints / elapsed);
-    if (graphCounter.Paints() > 0) std::printf("graph_paints_per_second %.1f\n", graphCounter.Paints() / elapsed);
+    if (graphTimer.Paints() > 0) {
+      std::printf("graph_paints_per_second %.1f\n", graphTimer.Paints() / elapsed);
+      std::printf("graph_paint_share %.4f\n", graphTimer.Seconds() / processor);
+    }
     std::printf("generations_per_processor_second %.0f\n", generations / processor);
     std::printf("processor_share %.2f\n", processor / elapsed);
   }
