@@ -131,8 +131,8 @@ TEST(PopulationPlotTest, ASpikeInAnyOneGenerationReachesItsColumn) {
   }
 }
 
-// The graph's labels are put together from words and digits laid out once:
-// they come out as the same text drawn in one piece.
+// The graph's labels are put together from words and digits laid out once
+// and drawn in one call: they come out as the same text drawn whole.
 TEST(TextStampsTest, NumbersAndWordsLookAsTextDrawnWhole) {
   QFont font;
   font.setPixelSize(11);
@@ -153,10 +153,11 @@ TEST(TextStampsTest, NumbersAndWordsLookAsTextDrawnWhole) {
     painter.setFont(font);
     painter.setPen(Qt::white);
     QPointF at = baseline;
-    at.rx() += stamps.Word(painter, at, "Generation ");
-    EXPECT_DOUBLE_EQ(stamps.NumberAdvance(number), stamps.Number(painter, at, number));
+    at.rx() += stamps.Word(at, "Generation ");
+    EXPECT_DOUBLE_EQ(stamps.NumberAdvance(number), stamps.Number(at, number));
     at.rx() += stamps.NumberAdvance(number);
-    stamps.Word(painter, at, " to");
+    stamps.Word(at, " to");
+    stamps.Draw(painter);
     painter.end();
     EXPECT_EQ(stamped, whole);
   }

@@ -80,30 +80,34 @@ void PopulationGraph::paintEvent(QPaintEvent*) {
   }
   const GenerationCounts& newest = record_.Newest();
   QPointF at(inside.left(), inside.top() + metrics.ascent());
-  at.rx() += text_->Word(painter, at, QStringLiteral("Generation "));
-  at.rx() += text_->Number(painter, at, newest.generation);
-  at.rx() += text_->Word(painter, at, QStringLiteral("   population "));
-  at.rx() += text_->Number(painter, at, newest.population);
+  at.rx() += text_->Word(at, QStringLiteral("Generation "));
+  at.rx() += text_->Number(at, newest.generation);
+  at.rx() += text_->Word(at, QStringLiteral("   population "));
+  at.rx() += text_->Number(at, newest.population);
   if (newest.births != GenerationCounts::kNotCounted) {
+    text_->Draw(painter);
     painter.setPen(QColor::fromRgba(kBirthsColour));
-    at.rx() += text_->Word(painter, at, QStringLiteral("   births "));
-    at.rx() += text_->Number(painter, at, newest.births);
+    at.rx() += text_->Word(at, QStringLiteral("   births "));
+    at.rx() += text_->Number(at, newest.births);
+    text_->Draw(painter);
     painter.setPen(QColor::fromRgba(kDeathsColour));
-    at.rx() += text_->Word(painter, at, QStringLiteral("  deaths "));
-    text_->Number(painter, at, newest.deaths);
+    at.rx() += text_->Word(at, QStringLiteral("  deaths "));
+    text_->Number(at, newest.deaths);
+    text_->Draw(painter);
+    painter.setPen(QColor::fromRgba(kLabels));
   }
 
-  painter.setPen(QColor::fromRgba(kLabels));
   const auto scaleLabel = [&](const QRect& plot, int top) {
-    text_->Number(painter, QPointF(plot.right() + 1 - text_->NumberAdvance(top), plot.top() + metrics.ascent()), top);
+    text_->Number(QPointF(plot.right() + 1 - text_->NumberAdvance(top), plot.top() + metrics.ascent()), top);
   };
   scaleLabel(layout.population, layout.populationTop);
   if (layout.changeTop > 0) scaleLabel(layout.changes, layout.changeTop);
   at = QPointF(inside.left(), inside.bottom() - metrics.descent());
-  at.rx() += text_->Word(painter, at, QStringLiteral("generations "));
-  at.rx() += text_->Number(painter, at, record_.At(0).generation);
-  at.rx() += text_->Word(painter, at, QStringLiteral(" to "));
-  text_->Number(painter, at, newest.generation);
+  at.rx() += text_->Word(at, QStringLiteral("generations "));
+  at.rx() += text_->Number(at, record_.At(0).generation);
+  at.rx() += text_->Word(at, QStringLiteral(" to "));
+  text_->Number(at, newest.generation);
+  text_->Draw(painter);
 }
 
 }  // namespace life

@@ -81,11 +81,20 @@ void PopulationPlot::DrawChanges(const QRect& plot, int top) {
 }
 
 PopulationPlot::Layout PopulationPlot::Draw(const PopulationRecord& record, QSize size, const QRect& area) {
-  if (image_.size() != size) image_ = QImage(size, QImage::Format_RGB32);
-  image_.fill(colours_.background);
+  // Only the plots change from one paint to the next.
+  const QRect plots = area.intersected(QRect(QPoint(0, 0), size));
+  const bool kept = image_.size() == size;
+  if (!kept) image_ = QImage(size, QImage::Format_RGB32);
   pixels_ = reinterpret_cast<QRgb*>(image_.bits());
   stride_ = image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
-  const QRect plots = area.intersected(image_.rect());
+  if (!kept || plots != plotted_) {
+    image_.fill(colours_.background);
+    plotted_ = plots;
+  } else {
+    for (int y = plots.top(); y <= plots.bottom(); ++y) {
+      std::fill_n(pixels_ + y * stride_ + plots.left(), plots.width(), colours_.background);
+    }
+  }
   const int populationHeight = plots.height() * 3 / 5;
   Layout layout;
   layout.population = QRect(plots.left(), plots.top(), plots.width(), populationHeight - 2);

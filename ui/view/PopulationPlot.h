@@ -27,8 +27,8 @@ class PopulationPlot {
 
   explicit PopulationPlot(const Colours& colours) : colours_(colours) {}
 
-  // Fills an image of `size` with the background and draws the record in
-  // `area` of it: the population above, births and deaths below, each on a
+  // An image of `size` in the background colour, the record drawn in `area`
+  // of it: the population above, births and deaths below, each on a
   // scale from 0 to a round figure above its largest.
   Layout Draw(const PopulationRecord& record, QSize size, const QRect& area);
   const QImage& Image() const { return image_; }
@@ -47,6 +47,7 @@ class PopulationPlot {
 
   Colours colours_;
   QImage image_;
+  QRect plotted_;           // the area drawn in last time
   QRgb* pixels_ = nullptr;  // image_'s, while drawing
   qsizetype stride_ = 0;    // pixels from one row to the next
   std::vector<Column> columns_;

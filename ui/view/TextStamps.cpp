@@ -1,6 +1,8 @@
 #include "ui/view/TextStamps.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QTextLayout>
 #include <charconv>
 
 namespace life {
@@ -17,35 +19,57 @@ struct NumberCharacters {
 
 }  // namespace
 
-TextStamps::TextStamps(const QFont& font) : font_(font), ascent_(QFontMetricsF(font).ascent()) {
-  for (int digit = 0; digit < 10; ++digit) digits_[static_cast<std::size_t>(digit)] = MakeStamp(QString::number(digit));
-  minus_ = MakeStamp("-");
+TextStamps::TextStamps(const QFont& font) : font_(font) {
+  for (int digit = 0; digit < 10; ++digit) digits_[static_cast<std::size_t>(digit)] = Lay(QString::number(digit));
+  minus_ = Lay("-");
 }
 
-TextStamps::Stamp TextStamps::MakeStamp(const QString& text) const {
-  Stamp stamp{QStaticText(text), QFontMetricsF(font_).horizontalAdvance(text)};
-  stamp.text.setTextFormat(Qt::PlainText);
-  stamp.text.prepare(QTransform(), font_);
+// Laid out as drawing the text would, kerning and fonts standing in for
+// missing characters included.
+TextStamps::Stamp TextStamps::Lay(const QString& text) const {
+  QTextLayout layout(text, font_);
+  layout.beginLayout();
+  const QTextLine line = layout.createLine();
+  layout.endLayout();
+  Stamp stamp;
+  stamp.advance = QFontMetricsF(font_).horizontalAdvance(text);
+  for (const QGlyphRun& glyphs : layout.glyphRuns()) {
+    Run run{glyphs.rawFont(), {}, {}};
+    const QList<quint32> indexes = glyphs.glyphIndexes();
+    const QList<QPointF> positions = glyphs.positions();
+    run.indexes.assign(indexes.begin(), indexes.end());
+    for (const QPointF& position : positions) run.positions.push_back(position - QPointF(0, line.ascent()));
+    stamp.runs.push_back(std::move(run));
+  }
   return stamp;
+}
+
+void TextStamps::Add(const Stamp& stamp, QPointF at) {
+  for (const Run& run : stamp.runs) {
+    auto same = std::find_if(pending_.begin(), pending_.end(), [&run](const Run& p) { return p.font == run.font; });
+    if (same == pending_.end()) same = pending_.insert(pending_.end(), Run{run.font, {}, {}});
+    same->indexes.insert(same->indexes.end(), run.indexes.begin(), run.indexes.end());
+    for (const QPointF& position : run.positions) same->positions.push_back(position + at);
+  }
 }
 
 const TextStamps::Stamp& TextStamps::CharacterStamp(char character) const {
   return character == '-' ? minus_ : digits_[static_cast<std::size_t>(character - '0')];
 }
 
-qreal TextStamps::Word(QPainter& painter, QPointF at, const QString& word) {
+qreal TextStamps::Word(QPointF at, const QString& word) {
   auto found = words_.constFind(word);
-  if (found == words_.constEnd()) found = words_.insert(word, MakeStamp(word));
-  painter.drawStaticText(at - QPointF(0, ascent_), found->text);
+  if (found == words_.constEnd()) found = words_.insert(word, Lay(word));
+  Add(*found, at);
   return found->advance;
 }
 
-qreal TextStamps::Number(QPainter& painter, QPointF at, long long number) {
+qreal TextStamps::Number(QPointF at, long long number) {
   const qreal start = at.x();
   const NumberCharacters characters(number);
   for (const char* c = characters.begin(); c != characters.end; ++c) {
     const Stamp& stamp = CharacterStamp(*c);
-    painter.drawStaticText(at - QPointF(0, ascent_), stamp.text);
+    Add(stamp, at);
     at.rx() += stamp.advance;
   }
   return at.x() - start;
@@ -56,6 +80,17 @@ qreal TextStamps::NumberAdvance(long long number) const {
   const NumberCharacters characters(number);
   for (const char* c = characters.begin(); c != characters.end; ++c) advance += CharacterStamp(*c).advance;
   return advance;
+}
+
+void TextStamps::Draw(QPainter& painter) {
+  for (Run& run : pending_) {
+    QGlyphRun glyphs;
+    glyphs.setRawFont(run.font);
+    glyphs.setRawData(run.indexes.data(), run.positions.data(), static_cast<int>(run.indexes.size()));
+    painter.drawGlyphRun(QPointF(0, 0), glyphs);
+    run.indexes.clear();
+    run.positions.clear();
+  }
 }
 
 }  // namespace life
