@@ -328,6 +328,42 @@ TEST(WorldImage, AFrameWrapsAroundTheWorldsEdges) {
   });
 }
 
+// Zoomed out, each draw shows every block as it is now, whatever the last
+// draw showed: a block whose largest value stays a file's value while its
+// other cells change, a new tail length, a layer widened and narrowed again.
+TEST(WorldImage, ZoomedOutDrawsFollowEveryChangeOfWhatABlocksShow) {
+  auto world = std::make_unique<World>();
+  world->SetGridSize(40, 2);  // 20 blocks: pixels are drawn 16 at a time
+  Layer& cells = world->CurrentWorld;
+  WorldImage image;
+  image.Frame(2, 0, 0, 20, 1);
+  const auto expectShown = [&](const char* what) {
+    SCOPED_TRACE(what);
+    image.Draw(*world, cells);
+    ExpectImageShows(image.Image(), 20, 1, [&](int x, int) {
+      std::int32_t shown = 0;
+      for (int cell = 0; cell < 4; ++cell) shown = MoreAlive(shown, cells[2 * x + cell % 2][cell / 2], world->TailLength);
+      return PixelOf(shown, world->TailLength);
+    });
+  };
+  cells[0][0] = 60;  // a file's value, kept as a byte (and not white)
+  cells[10][0] = 51;
+  cells[34][1] = 5;  // among the last four pixels, with ordinary values only
+  expectShown("first draw");
+  cells[1][1] = 51;
+  expectShown("a live cell beside the file's value, still the largest");
+  cells[1][1] = 0;
+  expectShown("and gone again");
+  world->TailLength = 20;
+  expectShown("a new tail length");
+  cells[36][0] = -3;
+  ASSERT_TRUE(cells.IsWide());
+  expectShown("widened");
+  cells[36][0] = 0;
+  ASSERT_TRUE(cells.Narrow());
+  expectShown("narrowed again");
+}
+
 // A large world zoomed out (shared between threads) shows each block as its
 // most alive cell, through a frame that wraps at both edges, with a
 // narrower last column and row of blocks and a few values only files bring:
