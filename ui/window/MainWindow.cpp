@@ -21,8 +21,13 @@ namespace life {
 
 namespace {
 
-// Presenting the image is throttled to about the display's pace during a run.
+// Presenting the image is throttled to about the display's pace during a
+// run: generations get this long between presents ...
 constexpr qint64 kPresentIntervalMs = 16;
+// ... unless presenting itself takes long (a large world zoomed out, a busy
+// machine): then a present is due this long after the last one began, so
+// the screen still refreshes about 40 times a second.
+constexpr qint64 kPresentPeriodMs = 25;
 
 }  // namespace
 
@@ -61,6 +66,7 @@ TForm1::TForm1()
   ShowEditState();
   random_.SeedRandom();
   sinceLastPresent_.start();
+  sincePresentBegan_.start();
 }
 
 TForm1::~TForm1() = default;
@@ -339,11 +345,14 @@ void TForm1::DrawChanges() {
   if (simulation_.Closed()) return;
   if (gif_ != nullptr) AfterGifGeneration();
   generationPending_ = true;
-  if (sinceLastPresent_.elapsed() >= kPresentIntervalMs) PresentNow();
+  if (sinceLastPresent_.elapsed() >= kPresentIntervalMs || sincePresentBegan_.elapsed() >= kPresentPeriodMs) {
+    PresentNow();
+  }
 }
 
 void TForm1::PresentNow() {
   if (simulation_.Closed()) return;
+  sincePresentBegan_.restart();
   LendToggleKeys();
   PaintBox1->HoldOverlayChanges(simulation_.Running() && simulation_.StepDelay() < kPresentIntervalMs);
   // NextWorld holds the newest generation, before its commit and after it.

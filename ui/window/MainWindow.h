@@ -188,7 +188,8 @@ class TForm1 : public QWidget, public SimulationView {
   std::optional<int> gifGenerationsLeft_;  // nothing: until the run stops
   QSize gifWorldSize_;
   QTimer* gifRunWatch_ = nullptr;          // ends an until-Stop recording when the run ends
-  QElapsedTimer sinceLastPresent_;
+  QElapsedTimer sinceLastPresent_;  // since the last present ended
+  QElapsedTimer sincePresentBegan_;
   PlacementChoice placement_;
   std::optional<GridRect> selection_;
   QSize shownWorldSize_;  // the world's size when the image was last fitted to it
