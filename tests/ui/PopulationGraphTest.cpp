@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <functional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -104,7 +105,8 @@ TEST(PopulationPlotTest, ASpikeInAnyOneGenerationReachesItsColumn) {
     for (int i = 0; i < kEntries; ++i) {
       record.Add({i + 1, i == spike ? 1800 : 100, i == spike ? 90 : 5, 5});
     }
-    const PopulationPlot::Layout layout = plot.Draw(record, size, QRect(QPoint(0, 0), size));
+    plot.Update(record, size, QRect(QPoint(0, 0), size));
+    const PopulationPlot::Layout& layout = plot.Plots();
     const QImage& image = plot.Image();
     // Columns with the colour in the upper half of the plot: only the spike reaches there.
     const auto columnsReaching = [&image](const QRect& plot, QRgb colour) {
@@ -127,6 +129,61 @@ TEST(PopulationPlotTest, ASpikeInAnyOneGenerationReachesItsColumn) {
       ASSERT_FALSE(columns.empty());
       EXPECT_EQ(columns.front(), column);
       EXPECT_LE(columns.back(), column + 1);  // the next column's line joins it
+    }
+  }
+}
+
+// Drawn again only where columns changed, the plots look exactly as drawn
+// afresh, whatever happened to the record in between: runs that slide it,
+// scales that change, counting that starts and stops, going back, a reset.
+TEST(PopulationPlotTest, RedrawingTheChangedColumnsLooksAsDrawingAfresh) {
+  const PopulationPlot::Colours colours{PopulationGraph::kBackground, 0xff606060, PopulationGraph::kPopulationColour,
+                                        PopulationGraph::kBirthsColour, 0xff203020, PopulationGraph::kDeathsColour};
+  const QSize size(200, 120);
+  const QRect area(5, 15, 190, 90);
+  PopulationRecord record(512);
+  PopulationPlot kept(colours);
+  int generation = 0;
+  const auto run = [&](int generations, int population, bool counted) {
+    for (int i = 0; i < generations; ++i, ++generation) {
+      const int wobble = (generation * 37) % 11;
+      record.Add({generation + 1, population + wobble, counted ? wobble : GenerationCounts::kNotCounted,
+                  counted ? 10 - wobble : GenerationCounts::kNotCounted});
+    }
+  };
+  const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+      {"first generations", [&] { run(40, 100, true); }},
+      {"the ring filling up", [&] { run(600, 100, true); }},
+      {"a still stretch", [&] { run(3, 100, true); }},
+      {"the population's scale growing", [&] { run(100, 5000, true); }},
+      {"counting stopping", [&] { run(200, 5000, false); }},
+      {"counting starting again", [&] { run(50, 300, true); }},
+      {"going back", [&] {
+         generation -= 120;
+         record.DropAfter(generation);
+       }},
+      {"a reset", [&] {
+         record.Clear();
+         generation = 0;
+       }},
+      {"a new run", [&] { run(30, 7, true); }},
+  };
+  for (const auto& [name, step] : steps) {
+    SCOPED_TRACE(name);
+    step();
+    const QImage before = kept.Image().copy();
+    const QRect changed = kept.Update(record, size, area);
+    PopulationPlot fresh(colours);
+    fresh.Update(record, size, area);
+    EXPECT_EQ(kept.Image(), fresh.Image());
+    EXPECT_EQ(kept.Plots(), fresh.Plots());
+    // Every pixel that changed lies where the plot said, so painting that part again shows it.
+    if (before.size() == size) {
+      int outside = 0;
+      for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) outside += before.pixel(x, y) != kept.Image().pixel(x, y) && !changed.contains(x, y);
+      }
+      EXPECT_EQ(outside, 0);
     }
   }
 }

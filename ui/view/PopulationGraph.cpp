@@ -1,6 +1,7 @@
 #include "ui/view/PopulationGraph.h"
 
 #include <QEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 
@@ -51,35 +52,32 @@ void PopulationGraph::FollowParent() {
 }
 
 void PopulationGraph::Refresh() {
-  if (record_.Changes() != paintedChanges_) update();
+  if (record_.Changes() != plottedChanges_) update(Replot());
 }
 
-// The frame as four edges: cheaper than stroking a rectangle.
-void PopulationGraph::DrawFrame(QPainter& painter) const {
-  const QColor frame = QColor::fromRgba(kFrame);
-  painter.fillRect(0, 0, width(), 1, frame);
-  painter.fillRect(0, height() - 1, width(), 1, frame);
-  painter.fillRect(0, 0, 1, height(), frame);
-  painter.fillRect(width() - 1, 0, 1, height(), frame);
+QRect PopulationGraph::Inside() const { return rect().adjusted(kPadding, kPadding, -kPadding, -kPadding); }
+
+// Population above, births and deaths below, between a line of text above and one below.
+QRect PopulationGraph::PlotsArea() const {
+  const int line = fontMetrics().height();
+  return Inside().adjusted(0, line + 2, 0, -line);
 }
 
-void PopulationGraph::paintEvent(QPaintEvent*) {
-  paintedChanges_ = record_.Changes();
+// Brings the plots up to the record; returns what is to be painted again:
+// the columns that changed and the lines of text, whose figures did.
+QRegion PopulationGraph::Replot() {
+  plottedChanges_ = record_.Changes();
+  QRegion changed = plot_.Update(record_, size(), PlotsArea());
+  if (record_.Empty()) return changed;
+  const QRect inside = Inside();
   const QFontMetrics metrics = fontMetrics();
-  const QRect inside = rect().adjusted(kPadding, kPadding, -kPadding, -kPadding);
-  // Population above, births and deaths below, each on its own scale.
-  const QRect plots = inside.adjusted(0, metrics.height() + 2, 0, -metrics.height());
-  const PopulationPlot::Layout layout = plot_.Draw(record_, size(), plots);
-  QPainter painter(this);
-  painter.drawImage(0, 0, plot_.Image());
-  DrawFrame(painter);
+  const QRect heading(inside.left(), inside.top(), inside.width(), metrics.height());
+  const QRect footing(inside.left(), inside.bottom() + 1 - metrics.height(), inside.width(), metrics.height());
+  QPainter painter(&plot_.Canvas());
+  for (const QRect& line : {heading, footing}) painter.fillRect(line, QColor::fromRgba(kBackground));
   painter.setPen(QColor::fromRgba(kLabels));
-  if (record_.Empty()) {
-    painter.drawText(inside, Qt::AlignCenter, "Population graph: no generations run yet");
-    return;
-  }
   const GenerationCounts& newest = record_.Newest();
-  QPointF at(inside.left(), inside.top() + metrics.ascent());
+  QPointF at(heading.left(), heading.top() + metrics.ascent());
   at.rx() += text_->Word(at, QStringLiteral("Generation "));
   at.rx() += text_->Number(at, newest.generation);
   at.rx() += text_->Word(at, QStringLiteral("   population "));
@@ -96,17 +94,49 @@ void PopulationGraph::paintEvent(QPaintEvent*) {
     text_->Draw(painter);
     painter.setPen(QColor::fromRgba(kLabels));
   }
-
-  const auto scaleLabel = [&](const QRect& plot, int top) {
-    text_->Number(QPointF(plot.right() + 1 - text_->NumberAdvance(top), plot.top() + metrics.ascent()), top);
-  };
-  scaleLabel(layout.population, layout.populationTop);
-  if (layout.changeTop > 0) scaleLabel(layout.changes, layout.changeTop);
-  at = QPointF(inside.left(), inside.bottom() - metrics.descent());
+  at = QPointF(footing.left(), footing.top() + metrics.ascent());
   at.rx() += text_->Word(at, QStringLiteral("generations "));
   at.rx() += text_->Number(at, record_.At(0).generation);
   at.rx() += text_->Word(at, QStringLiteral(" to "));
   text_->Number(at, newest.generation);
+  text_->Draw(painter);
+  return changed + heading + footing;
+}
+
+// The frame as four edges: cheaper than stroking a rectangle.
+void PopulationGraph::DrawFrame(QPainter& painter) const {
+  const QColor frame = QColor::fromRgba(kFrame);
+  painter.fillRect(0, 0, width(), 1, frame);
+  painter.fillRect(0, height() - 1, width(), 1, frame);
+  painter.fillRect(0, 0, 1, height(), frame);
+  painter.fillRect(width() - 1, 0, 1, height(), frame);
+}
+
+// A paint of part of the graph shows the plots and the lines of text as the
+// last Refresh left them, matching what it asked to paint again; one of all
+// of it (shown, resized, uncovered) brings them up to date first. The scales'
+// figures sit over the plots and are drawn over them in every paint.
+void PopulationGraph::paintEvent(QPaintEvent* event) {
+  const bool whole = (QRegion(rect()) - event->region()).isEmpty();
+  if ((whole && record_.Changes() != plottedChanges_) || plot_.Image().size() != size()) {
+    Replot();
+    if (!whole) update();
+  }
+  QPainter painter(this);
+  for (const QRect& part : event->region()) painter.drawImage(part.topLeft(), plot_.Image(), part);
+  DrawFrame(painter);
+  painter.setPen(QColor::fromRgba(kLabels));
+  if (record_.Empty()) {
+    painter.drawText(Inside(), Qt::AlignCenter, "Population graph: no generations run yet");
+    return;
+  }
+  const int ascent = fontMetrics().ascent();
+  const auto scaleLabel = [&](const QRect& plot, int top) {
+    text_->Number(QPointF(plot.right() + 1 - text_->NumberAdvance(top), plot.top() + ascent), top);
+  };
+  const PopulationPlot::Layout& layout = plot_.Plots();
+  scaleLabel(layout.population, layout.populationTop);
+  if (layout.changeTop > 0) scaleLabel(layout.changes, layout.changeTop);
   text_->Draw(painter);
 }
 

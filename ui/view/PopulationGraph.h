@@ -30,7 +30,7 @@ class PopulationGraph : public QWidget {
   // Sits in the bottom-right corner of `parent`, following its size.
   PopulationGraph(const PopulationRecord& record, QWidget* parent);
 
-  // Asks for a paint when the record changed since the last one.
+  // Asks for a paint of what changed, if the record did since the last one.
   void Refresh();
 
  protected:
@@ -40,11 +40,14 @@ class PopulationGraph : public QWidget {
  private:
   void FollowParent();
   void DrawFrame(QPainter& painter) const;
+  QRect Inside() const;
+  QRect PlotsArea() const;
+  QRegion Replot();
 
   const PopulationRecord& record_;
   PopulationPlot plot_;
   std::optional<TextStamps> text_;  // in the widget's font, set on construction
-  std::uint64_t paintedChanges_ = ~std::uint64_t{0};
+  std::uint64_t plottedChanges_ = ~std::uint64_t{0};
 };
 
 }  // namespace life

@@ -50,75 +50,98 @@ void PopulationPlot::Vertical(int x, int from, int to, QRgb colour) {
   for (int y = std::min(from, to); y <= std::max(from, to); ++y, pixel += stride_) *pixel = colour;
 }
 
-// A band per column from its least population to its most.
-void PopulationPlot::DrawPopulation(const QRect& plot, int top) {
-  for (int column = 0; column < plot.width(); ++column) {
-    const Column& figures = columns_[static_cast<std::size_t>(column)];
-    Vertical(plot.left() + column, RowOf(plot, top, figures.most), RowOf(plot, top, figures.least),
-             colours_.population);
-  }
-}
-
-// Births shaded down to the axis, so they stay in sight where deaths, drawn
-// over them, are as many; each a line through the columns where it was
-// counted, broken where it was not.
-void PopulationPlot::DrawChanges(const QRect& plot, int top) {
-  const auto line = [&](int Column::*field, QRgb colour, bool shaded) {
-    int previous = GenerationCounts::kNotCounted;
-    for (int column = 0; column < plot.width(); ++column) {
-      const int value = columns_[static_cast<std::size_t>(column)].*field;
-      const int x = plot.left() + column;
-      if (value != GenerationCounts::kNotCounted) {
-        const int row = RowOf(plot, top, value);
-        if (shaded && row < plot.bottom() - 1) Vertical(x, row + 1, plot.bottom() - 1, colours_.birthsShade);
-        Vertical(x, row, previous == GenerationCounts::kNotCounted ? row : RowOf(plot, top, previous), colour);
-      }
-      previous = value;
-    }
-  };
-  line(&Column::births, colours_.births, true);
-  line(&Column::deaths, colours_.deaths, false);
-}
-
-PopulationPlot::Layout PopulationPlot::Draw(const PopulationRecord& record, QSize size, const QRect& area) {
-  // Only the plots change from one paint to the next.
-  const QRect plots = area.intersected(QRect(QPoint(0, 0), size));
-  const bool kept = image_.size() == size;
-  if (!kept) image_ = QImage(size, QImage::Format_RGB32);
-  pixels_ = reinterpret_cast<QRgb*>(image_.bits());
-  stride_ = image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
-  if (!kept || plots != plotted_) {
-    image_.fill(colours_.background);
-    plotted_ = plots;
-  } else {
-    for (int y = plots.top(); y <= plots.bottom(); ++y) {
-      std::fill_n(pixels_ + y * stride_ + plots.left(), plots.width(), colours_.background);
-    }
-  }
-  const int populationHeight = plots.height() * 3 / 5;
+// The plots in `area`, on scales a round figure above the largest gathered.
+PopulationPlot::Layout PopulationPlot::Scales(const QRect& area) const {
+  const int populationHeight = area.height() * 3 / 5;
   Layout layout;
-  layout.population = QRect(plots.left(), plots.top(), plots.width(), populationHeight - 2);
-  layout.changes = QRect(plots.left(), plots.top() + populationHeight, plots.width(), plots.height() - populationHeight);
-  if (record.Empty() || plots.width() < 1 || layout.population.height() < 1 || layout.changes.height() < 1) {
-    return layout;
-  }
-  for (const QRect& plot : {layout.population, layout.changes}) {
-    std::fill_n(pixels_ + plot.bottom() * stride_ + plot.left(), plot.width(), colours_.axis);
-  }
-  Gather(record, plots.width());
+  layout.population = QRect(area.left(), area.top(), area.width(), populationHeight - 2);
+  layout.changes = QRect(area.left(), area.top() + populationHeight, area.width(), area.height() - populationHeight);
   int mostPopulation = 0;
   int mostChange = 0;
   for (const Column& figures : columns_) {
     mostPopulation = std::max(mostPopulation, figures.most);
     mostChange = std::max({mostChange, figures.births, figures.deaths});
   }
-  layout.populationTop = ScaleTop(mostPopulation);
-  DrawPopulation(layout.population, layout.populationTop);
-  if (mostChange > 0) {
-    layout.changeTop = ScaleTop(mostChange);
-    DrawChanges(layout.changes, layout.changeTop);
-  }
+  if (!columns_.empty()) layout.populationTop = ScaleTop(mostPopulation);
+  if (mostChange > 0) layout.changeTop = ScaleTop(mostChange);
   return layout;
+}
+
+// The population as a band per column from its least to its most; births
+// and deaths each a line through the columns where they were counted,
+// broken where they were not.
+void PopulationPlot::WorkOutRows(std::vector<Rows>& rows) const {
+  const Layout& l = layout_;
+  rows.resize(columns_.size());
+  int births = kNone;
+  int deaths = kNone;
+  for (std::size_t column = 0; column < columns_.size(); ++column) {
+    const Column& figures = columns_[column];
+    Rows& r = rows[column];
+    r.populationTop = RowOf(l.population, l.populationTop, figures.most);
+    r.populationBottom = RowOf(l.population, l.populationTop, figures.least);
+    const auto line = [&l](int value, int& previous, int& row, int& join) {
+      row = l.changeTop > 0 && value != GenerationCounts::kNotCounted ? RowOf(l.changes, l.changeTop, value) : kNone;
+      join = previous == kNone ? row : previous;
+      previous = row;
+    };
+    line(figures.births, births, r.births, r.birthsJoin);
+    line(figures.deaths, deaths, r.deaths, r.deathsJoin);
+  }
+}
+
+// Births shaded down to the axis, so they stay in sight where deaths, drawn
+// over them, are as many.
+void PopulationPlot::DrawColumn(int column, const Rows& rows) {
+  const int x = layout_.population.left() + column;
+  for (const QRect& plot : {layout_.population, layout_.changes}) {
+    if (plot.height() > 1) Vertical(x, plot.top(), plot.bottom() - 1, colours_.background);
+    Vertical(x, plot.bottom(), plot.bottom(), colours_.axis);
+  }
+  Vertical(x, rows.populationTop, rows.populationBottom, colours_.population);
+  if (rows.births != kNone) {
+    if (rows.births < layout_.changes.bottom() - 1) {
+      Vertical(x, rows.births + 1, layout_.changes.bottom() - 1, colours_.birthsShade);
+    }
+    Vertical(x, rows.births, rows.birthsJoin, colours_.births);
+  }
+  if (rows.deaths != kNone) Vertical(x, rows.deaths, rows.deathsJoin, colours_.deaths);
+}
+
+QRect PopulationPlot::Update(const PopulationRecord& record, QSize size, const QRect& area) {
+  const QRect plots = area.intersected(QRect(QPoint(0, 0), size));
+  const bool fresh = image_.size() != size || plots != layout_.population.united(layout_.changes) ||
+                     record.Empty() != columns_.empty();
+  if (image_.size() != size) image_ = QImage(size, QImage::Format_RGB32);
+  pixels_ = reinterpret_cast<QRgb*>(image_.bits());
+  stride_ = image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+  if (fresh) {
+    image_.fill(colours_.background);
+    drawn_.clear();
+  }
+  const int populationHeight = plots.height() * 3 / 5;
+  if (record.Empty() || plots.width() < 1 || populationHeight < 3 || plots.height() - populationHeight < 2) {
+    columns_.clear();
+    layout_ = Scales(plots);
+    return fresh ? image_.rect() : QRect();
+  }
+  Gather(record, plots.width());
+  layout_ = Scales(plots);
+  WorkOutRows(rows_);
+  if (drawn_.size() != rows_.size()) drawn_.assign(rows_.size(), Rows{kNone, kNone, kNone, kNone, kNone, kNone});
+  int first = plots.width();
+  int last = -1;
+  for (int column = 0; column < plots.width(); ++column) {
+    const Rows& rows = rows_[static_cast<std::size_t>(column)];
+    Rows& drawn = drawn_[static_cast<std::size_t>(column)];
+    if (rows == drawn) continue;
+    DrawColumn(column, rows);
+    drawn = rows;
+    first = std::min(first, column);
+    last = column;
+  }
+  if (fresh) return image_.rect();
+  return last < first ? QRect() : QRect(plots.left() + first, plots.top(), last - first + 1, plots.height());
 }
 
 }  // namespace life
