@@ -33,6 +33,8 @@ PopulationGraph::PopulationGraph(const PopulationRecord& record, QWidget* parent
   small.setPixelSize(11);
   setFont(small);
   text_.emplace(small);
+  lineHeight_ = fontMetrics().height();
+  ascent_ = fontMetrics().ascent();
   // Opaque, so the world under it is never painted for it.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -59,25 +61,36 @@ QRect PopulationGraph::Inside() const { return rect().adjusted(kPadding, kPaddin
 
 // Population above, births and deaths below, between a line of text above and one below.
 QRect PopulationGraph::PlotsArea() const {
-  const int line = fontMetrics().height();
+  const int line = lineHeight_;
   return Inside().adjusted(0, line + 2, 0, -line);
+}
+
+// The image holds device pixels, so the graph stays crisp on a scaled screen.
+QRect PopulationGraph::ToPixels(const QRect& area) const {
+  const qreal ratio = devicePixelRatioF();
+  return QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio).toAlignedRect();
+}
+
+QRect PopulationGraph::FromPixels(const QRect& pixels) const {
+  const qreal ratio = devicePixelRatioF();
+  return QRectF(QPointF(pixels.topLeft()) / ratio, QSizeF(pixels.size()) / ratio).toAlignedRect();
 }
 
 // Brings the plots up to the record; returns what is to be painted again:
 // the columns that changed and the lines of text, whose figures did.
 QRegion PopulationGraph::Replot() {
   plottedChanges_ = record_.Changes();
-  QRegion changed = plot_.Update(record_, size(), PlotsArea());
+  QRegion changed = FromPixels(plot_.Update(record_, ToPixels(rect()).size(), ToPixels(PlotsArea())));
+  plot_.Canvas().setDevicePixelRatio(devicePixelRatioF());
   if (record_.Empty()) return changed;
   const QRect inside = Inside();
-  const QFontMetrics metrics = fontMetrics();
-  const QRect heading(inside.left(), inside.top(), inside.width(), metrics.height());
-  const QRect footing(inside.left(), inside.bottom() + 1 - metrics.height(), inside.width(), metrics.height());
+  const QRect heading(inside.left(), inside.top(), inside.width(), lineHeight_);
+  const QRect footing(inside.left(), inside.bottom() + 1 - lineHeight_, inside.width(), lineHeight_);
   QPainter painter(&plot_.Canvas());
   for (const QRect& line : {heading, footing}) painter.fillRect(line, QColor::fromRgba(kBackground));
   painter.setPen(QColor::fromRgba(kLabels));
   const GenerationCounts& newest = record_.Newest();
-  QPointF at(heading.left(), heading.top() + metrics.ascent());
+  QPointF at(heading.left(), heading.top() + ascent_);
   at.rx() += text_->Word(at, QStringLiteral("Generation "));
   at.rx() += text_->Number(at, newest.generation);
   at.rx() += text_->Word(at, QStringLiteral("   population "));
@@ -94,7 +107,7 @@ QRegion PopulationGraph::Replot() {
     text_->Draw(painter);
     painter.setPen(QColor::fromRgba(kLabels));
   }
-  at = QPointF(footing.left(), footing.top() + metrics.ascent());
+  at = QPointF(footing.left(), footing.top() + ascent_);
   at.rx() += text_->Word(at, QStringLiteral("generations "));
   at.rx() += text_->Number(at, record_.At(0).generation);
   at.rx() += text_->Word(at, QStringLiteral(" to "));
@@ -118,25 +131,27 @@ void PopulationGraph::DrawFrame(QPainter& painter) const {
 // figures sit over the plots and are drawn over them in every paint.
 void PopulationGraph::paintEvent(QPaintEvent* event) {
   const bool whole = (QRegion(rect()) - event->region()).isEmpty();
-  if ((whole && record_.Changes() != plottedChanges_) || plot_.Image().size() != size()) {
+  if ((whole && record_.Changes() != plottedChanges_) || plot_.Image().size() != ToPixels(rect()).size()) {
     Replot();
     if (!whole) update();
   }
   QPainter painter(this);
-  for (const QRect& part : event->region()) painter.drawImage(part.topLeft(), plot_.Image(), part);
+  for (const QRect& part : event->region()) {
+    const QRect pixels = ToPixels(part);
+    painter.drawImage(FromPixels(pixels), plot_.Image(), pixels);
+  }
   DrawFrame(painter);
   painter.setPen(QColor::fromRgba(kLabels));
   if (record_.Empty()) {
     painter.drawText(Inside(), Qt::AlignCenter, "Population graph: no generations run yet");
     return;
   }
-  const int ascent = fontMetrics().ascent();
   const auto scaleLabel = [&](const QRect& plot, int top) {
-    text_->Number(QPointF(plot.right() + 1 - text_->NumberAdvance(top), plot.top() + ascent), top);
+    text_->Number(QPointF(plot.right() + 1 - text_->NumberAdvance(top), plot.top() + ascent_), top);
   };
   const PopulationPlot::Layout& layout = plot_.Plots();
-  scaleLabel(layout.population, layout.populationTop);
-  if (layout.changeTop > 0) scaleLabel(layout.changes, layout.changeTop);
+  scaleLabel(FromPixels(layout.population), layout.populationTop);
+  if (layout.changeTop > 0) scaleLabel(FromPixels(layout.changes), layout.changeTop);
   text_->Draw(painter);
 }
 

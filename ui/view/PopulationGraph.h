@@ -43,10 +43,14 @@ class PopulationGraph : public QWidget {
   QRect Inside() const;
   QRect PlotsArea() const;
   QRegion Replot();
+  QRect ToPixels(const QRect& area) const;
+  QRect FromPixels(const QRect& pixels) const;
 
   const PopulationRecord& record_;
   PopulationPlot plot_;
   std::optional<TextStamps> text_;  // in the widget's font, set on construction
+  int lineHeight_ = 0;               // of that font
+  int ascent_ = 0;
   std::uint64_t plottedChanges_ = ~std::uint64_t{0};
 };
 
