@@ -142,6 +142,9 @@ bool SetUpWorld(const char* mode, life::TForm1& form) {
   if (std::strcmp(mode, "ash") == 0) {
     SettleIntoAsh(form);
   } else if (std::strcmp(mode, "gliders") == 0) {
+#if __has_include("engine/WorldResize.h")  // the lattice is laid out for this grid, no longer the first one
+    form.ResizeWorld(192, 108);
+#endif
     form.OpenCurrentWorld(LIFE_BENCH_DIR "/glider-lattice.txt");
     if (form.GetWorld().Population != 288 * 5) {
       std::fprintf(stderr, "viewer_bench: the glider lattice needs a 192 x 108 grid\n");
