@@ -19,10 +19,7 @@ minimal_window="$build/bench/minimal_window"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-figure() { awk -v key="$1" '$1 == key { print $2 }' "$2"; }
-verdict() {
-  awk -v v="$1" -v op="$2" -v t="$3" 'BEGIN { ok = (op == ">=") ? (v >= t) : (v <= t); print ok ? "met" : "MISSED" }'
-}
+. "$(dirname "$0")/figures-lib.sh"
 # Wall-clock seconds a command takes.
 seconds() {
   local start

@@ -22,11 +22,7 @@ before_bench=${VIEWER_BENCH_BEFORE_VIEW:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-figure() { awk -v key="$1" '$1 == key { print $2 }' "$2"; }
-verdict() {
-  awk -v v="$1" -v op="$2" -v t="$3" 'BEGIN { ok = (op == ">=") ? (v >= t) : (v <= t); print ok ? "met" : "MISSED" }'
-}
-median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+. "$(dirname "$0")/figures-lib.sh"
 
 for view in fit start; do
   mode=$([ "$view" = fit ] && echo soup4096-fit || echo soup4096)
