@@ -203,6 +203,10 @@ inline std::uint8_t* NarrowColumn(Layer& layer, int x) {
   return layer.NarrowCells() + static_cast<std::size_t>(x) * static_cast<std::size_t>(layer.Rows());
 }
 
+// Below this many cells the layers sit in the processor's nearest caches,
+// where noting quiet regions costs more than leaving them alone saves.
+constexpr long long kCellsWorthTrackingQuiet = 32 * 1024;
+
 // The pass over bytes: the tiled pass's shape and bits, and what it knows
 // of each chunk (ChunkState): quiet chunks it neither reads nor writes
 // while they stay quiet, and where both layers agree it reads only one.
@@ -230,11 +234,17 @@ inline bool BornFromNothing(const RuleCounts& rule) {
 // Sweep 1 for column x: its live cells as bits, quiet chunks as clear words
 // without reading them; notes whether the column is all quiet and whether
 // any of its cells is live.
-template <RuleKind kKind>
+template <RuleKind kKind, bool kTrackQuiet>
 inline void ByteColumnBits(const BytePass& pass, int x) {
   constexpr bool kConway = kKind == RuleKind::kConway;
   const TiledShape& shape = pass.tiled.shape;
   const auto alive = static_cast<std::uint8_t>(pass.tiled.world->TailLength + 1);
+  if constexpr (!kTrackQuiet) {
+    ByteAboveWatch above(alive);
+    ByteLiveBits<kConway>(pass.tiled.CurrentColumn(x), shape.rows, alive, above, SlotOf(pass.tiled, x));
+    pass.tiled.buffers.keepAbove[x] = kConway && above.Seen() ? 1 : 0;
+    return;
+  }
   const std::uint8_t* quiet = pass.QuietChunksOf(x);
   int quietChunks = 0;
   for (int chunk = 0; chunk < shape.chunks; ++chunk) quietChunks += quiet[chunk] == kChunkQuiet ? 1 : 0;
@@ -275,13 +285,13 @@ inline void ByteColumnBits(const BytePass& pass, int x) {
 // Sweeps 2 and 3 for column x, from the bits of it and its neighbours. A
 // quiet chunk where nothing is born stays quiet, untouched; so does a whole
 // quiet column with no live neighbour column.
-template <RuleKind kKind>
+template <RuleKind kKind, bool kTrackQuiet>
 inline void ByteColumn(const BytePass& pass, int x, BandCounts& counts, ByteAboveWatch& fades, bool& keptAbove) {
   const TiledShape& shape = pass.tiled.shape;
   const int columns = shape.columns;
   const int leftX = x == 0 ? columns - 1 : x - 1;
   const int rightX = x + 1 == columns ? 0 : x + 1;
-  if (!pass.bornFromNothing && pass.quiet.columns[x] != 0 && pass.quiet.liveColumns[leftX] == 0 &&
+  if (kTrackQuiet && !pass.bornFromNothing && pass.quiet.columns[x] != 0 && pass.quiet.liveColumns[leftX] == 0 &&
       pass.quiet.liveColumns[rightX] == 0) {
     return;
   }
@@ -289,7 +299,7 @@ inline void ByteColumn(const BytePass& pass, int x, BandCounts& counts, ByteAbov
   const std::uint64_t* left = SlotOf(pass.tiled, leftX);
   const std::uint64_t* middle = SlotOf(pass.tiled, x);
   const std::uint64_t* right = SlotOf(pass.tiled, rightX);
-  std::uint8_t* quiet = pass.QuietChunksOf(x);
+  std::uint8_t* quiet = kTrackQuiet ? pass.QuietChunksOf(x) : nullptr;
   const bool keepAbove = pass.tiled.buffers.keepAbove[x] != 0;
   keptAbove = keptAbove || keepAbove;
   const auto tail = static_cast<std::uint8_t>(world.TailLength);
@@ -303,7 +313,7 @@ inline void ByteColumn(const BytePass& pass, int x, BandCounts& counts, ByteAbov
     std::memcpy(&live, middle + kWords * chunk, sizeof live);
     const Words born = ChunkBorn<kKind>(left, middle, right, live, chunk, shape, lastChunk, pass.tiled.rule);
     // Quiet: nothing was live there, so nothing dies either.
-    if (quiet[chunk] == kChunkQuiet && NoneSet(born)) continue;
+    if (kTrackQuiet && quiet[chunk] == kChunkQuiet && NoneSet(born)) continue;
     counts.live.Add<kWords>(born);
     // Deaths follow from births and the live cells before and after.
     if (world.CountChanges) counts.births.Add<kWords>(born & ~live);
@@ -312,7 +322,7 @@ inline void ByteColumn(const BytePass& pass, int x, BandCounts& counts, ByteAbov
     const int first = chunk * kChunkRows;
     const int end = first + kChunkRows < shape.rows ? first + kChunkRows : shape.rows;
     const auto alive = static_cast<std::uint8_t>(tail + 1);
-    const bool synced = quiet[chunk] != kChunkUnknown;
+    const bool synced = kTrackQuiet && quiet[chunk] != kChunkUnknown;
     bool anyLeft;
     if (keepAbove) {
       anyLeft = synced ? ByteWriteRows<true, true>(c, n, bornBits, first, end, alive, tail, fades)
@@ -321,19 +331,19 @@ inline void ByteColumn(const BytePass& pass, int x, BandCounts& counts, ByteAbov
       anyLeft = synced ? ByteWriteRows<false, true>(c, n, bornBits, first, end, alive, tail, fades)
                        : ByteWriteRows<false, false>(c, n, bornBits, first, end, alive, tail, fades);
     }
-    quiet[chunk] = anyLeft ? kChunkSynced : kChunkQuiet;
+    if constexpr (kTrackQuiet) quiet[chunk] = anyLeft ? kChunkSynced : kChunkQuiet;
   }
 }
 
-template <RuleKind kKind>
+template <RuleKind kKind, bool kTrackQuiet>
 void ByteBand(void* context, int band) {
   const BytePass& pass = *static_cast<const BytePass*>(context);
   const int columns = pass.tiled.shape.columns;
   const int bands = pass.tiled.bands;
   const int first = static_cast<int>(static_cast<long long>(columns) * band / bands);
   const int end = static_cast<int>(static_cast<long long>(columns) * (band + 1) / bands);
-  ByteColumnBits<kKind>(pass, first);
-  if (end - 1 != first) ByteColumnBits<kKind>(pass, end - 1);
+  ByteColumnBits<kKind, kTrackQuiet>(pass, first);
+  if (end - 1 != first) ByteColumnBits<kKind, kTrackQuiet>(pass, end - 1);
   if (bands > 1) {
     PassScratch& scratch = *pass.tiled.buffers.scratch;
     PublishBorders(scratch, band);
@@ -345,8 +355,8 @@ void ByteBand(void* context, int band) {
   ByteAboveWatch fades(pass.tiled.world->TailLength);
   bool keptAbove = false;
   for (int x = first; x < end; ++x) {
-    if (x + 1 < end - 1) ByteColumnBits<kKind>(pass, x + 1);
-    ByteColumn<kKind>(pass, x, counts, fades, keptAbove);
+    if (x + 1 < end - 1) ByteColumnBits<kKind, kTrackQuiet>(pass, x + 1);
+    ByteColumn<kKind, kTrackQuiet>(pass, x, counts, fades, keptAbove);
   }
   std::uint64_t* results = pass.tiled.buffers.bandResults + kBandResults * band;
   results[0] = static_cast<std::uint64_t>(counts.live.Total());
@@ -371,8 +381,9 @@ void AdvanceBytes(World& world, const RuleCounts& rule) {
   const int bands = PassBands(static_cast<long long>(world.Columns) * world.Rows, world.Columns, world.PassThreads);
   const PassBuffers buffers = PrepareScratch(world.Pass, shape.columns, shape.slotWords, bands);
   // Before the cells are taken: taking them unsettles the layers.
-  const QuietMarks quiet = PrepareQuiet(*buffers.scratch, shape.columns, shape.chunks, world.CurrentWorld,
-                                        world.NextWorld);
+  const bool trackQuiet = static_cast<long long>(world.Columns) * world.Rows >= kCellsWorthTrackingQuiet;
+  const QuietMarks quiet = PrepareQuiet(*buffers.scratch, trackQuiet ? shape.columns : 0, shape.chunks,
+                                        world.CurrentWorld, world.NextWorld);
   const auto alive = static_cast<std::uint8_t>(world.TailLength + 1);
   int liveBefore = 0;
   if (world.CountChanges) {
@@ -383,7 +394,7 @@ void AdvanceBytes(World& world, const RuleCounts& rule) {
                        world.NextWorld.NarrowCells()},
                       quiet,
                       BornFromNothing<kKind>(rule)};
-  RunBands(*buffers.scratch, bands, ByteBand<kKind>, &pass);
+  RunBands(*buffers.scratch, bands, trackQuiet ? ByteBand<kKind, true> : ByteBand<kKind, false>, &pass);
   std::uint64_t sums[kBandResults - 1] = {};
   bool plain = true;
   for (int band = 0; band < bands; ++band) {

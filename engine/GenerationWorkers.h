@@ -108,7 +108,8 @@ enum ChunkState : std::uint8_t { kChunkUnknown = 0, kChunkSynced = 1, kChunkQuie
 // The pass over bytes' marks of quiet regions for `columns` columns of
 // `chunks` chunks: kept as the last pass left them when both layers are
 // settled and the shape is the same, otherwise all cleared (nothing known
-// to be quiet).
+// to be quiet). With no columns it keeps no marks, only whether the layers
+// are as the last pass left them (`kept`).
 struct QuietMarks {
   std::uint8_t* chunks;  // column x's at x * chunksPerColumn
   std::uint8_t* columns;
