@@ -92,10 +92,10 @@ void PopulationPlot::WorkOutRows(std::vector<Rows>& rows) const {
 
 // Births shaded down to the axis, so they stay in sight where deaths, drawn
 // over them, are as many.
-void PopulationPlot::DrawColumn(int column, const Rows& rows) {
+void PopulationPlot::DrawColumn(int column, const Rows& rows, bool erase) {
   const int x = layout_.population.left() + column;
   for (const QRect& plot : {layout_.population, layout_.changes}) {
-    if (plot.height() > 1) Vertical(x, plot.top(), plot.bottom() - 1, colours_.background);
+    if (erase && plot.height() > 1) Vertical(x, plot.top(), plot.bottom() - 1, colours_.background);
     Vertical(x, plot.bottom(), plot.bottom(), colours_.axis);
   }
   Vertical(x, rows.populationTop, rows.populationBottom, colours_.population);
@@ -129,18 +129,33 @@ QRect PopulationPlot::Update(const PopulationRecord& record, QSize size, const Q
   layout_ = Scales(plots);
   WorkOutRows(rows_);
   if (drawn_.size() != rows_.size()) drawn_.assign(rows_.size(), Rows{kNone, kNone, kNone, kNone, kNone, kNone});
+  int changed = 0;
   int first = plots.width();
   int last = -1;
   for (int column = 0; column < plots.width(); ++column) {
-    const Rows& rows = rows_[static_cast<std::size_t>(column)];
-    Rows& drawn = drawn_[static_cast<std::size_t>(column)];
-    if (rows == drawn) continue;
-    DrawColumn(column, rows);
-    drawn = rows;
+    if (rows_[static_cast<std::size_t>(column)] == drawn_[static_cast<std::size_t>(column)]) continue;
+    ++changed;
     first = std::min(first, column);
     last = column;
   }
+  // Most columns changed: clearing the plots row by row and drawing them all
+  // is quicker than clearing column by column.
+  const bool all = fresh || changed * 2 > plots.width();
+  if (all && !fresh) {
+    for (int y = plots.top(); y <= plots.bottom(); ++y) {
+      std::fill_n(pixels_ + y * stride_ + plots.left(), plots.width(), colours_.background);
+    }
+  }
+  const int end = all ? plots.width() : last + 1;
+  for (int column = all ? 0 : first; column < end; ++column) {
+    const Rows& rows = rows_[static_cast<std::size_t>(column)];
+    Rows& drawn = drawn_[static_cast<std::size_t>(column)];
+    if (!all && rows == drawn) continue;
+    DrawColumn(column, rows, !all);
+    drawn = rows;
+  }
   if (fresh) return image_.rect();
+  if (all) return plots;
   return last < first ? QRect() : QRect(plots.left() + first, plots.top(), last - first + 1, plots.height());
 }
 

@@ -57,7 +57,7 @@ class PopulationPlot {
   void Gather(const PopulationRecord& record, int width);
   Layout Scales(const QRect& area) const;
   void WorkOutRows(std::vector<Rows>& rows) const;
-  void DrawColumn(int column, const Rows& rows);
+  void DrawColumn(int column, const Rows& rows, bool erase);
   void Vertical(int x, int from, int to, QRgb colour);
 
   Colours colours_;
