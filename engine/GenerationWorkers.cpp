@@ -11,8 +11,26 @@ namespace {
 // Below this many cells a pass takes a few microseconds, less than waking
 // a thread costs.
 constexpr long long kCellsWorthAThread = 256 * 1024;
+// About 100 microseconds of looking.
+constexpr int kLooksBeforeSleeping = 4000;
 // Each band keeps at least this many columns.
 constexpr int kColumnsPerBand = 16;
+
+// Waits until `value` is no longer `old`: first by looking again for a
+// short while (at full speed the next pass or a neighbour's borders come
+// sooner than a sleeping thread wakes up), then asleep.
+template <typename T>
+void AwaitChange(const std::atomic<T>& value, T old) {
+  for (int look = 0; look < kLooksBeforeSleeping; ++look) {
+    if (value.load(std::memory_order_acquire) != old) return;
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#endif
+  }
+  for (T seen = value.load(std::memory_order_acquire); seen == old; seen = value.load(std::memory_order_acquire)) {
+    value.wait(seen, std::memory_order_acquire);
+  }
+}
 
 }  // namespace
 
@@ -37,14 +55,14 @@ void GenerationWorkers::Run(int bands, void (*work)(void*, int), void* context) 
   work(context, 0);
   for (int left = remaining_.load(std::memory_order_acquire); left != 0;
        left = remaining_.load(std::memory_order_acquire)) {
-    remaining_.wait(left, std::memory_order_acquire);
+    AwaitChange(remaining_, left);
   }
 }
 
 void GenerationWorkers::Serve(int band) {
   unsigned seen = 0;
   for (;;) {
-    round_.wait(seen, std::memory_order_acquire);
+    AwaitChange(round_, seen);
     seen = round_.load(std::memory_order_acquire);
     if (stopping_) return;
     if (band < bands_) work_(context_, band);
@@ -118,7 +136,7 @@ void AwaitBorders(PassScratch& scratch, int band) {
   std::atomic<unsigned>& ready = scratch.ready[band];
   for (unsigned seen = ready.load(std::memory_order_acquire); seen != scratch.generation;
        seen = ready.load(std::memory_order_acquire)) {
-    ready.wait(seen, std::memory_order_acquire);
+    AwaitChange(ready, seen);
   }
 }
 
