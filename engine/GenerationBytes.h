@@ -307,7 +307,8 @@ inline void ByteColumn(const BytePass& pass, int x, BandCounts& counts, ByteAbov
   std::uint8_t* n = pass.tiled.NextColumn(x);
 
   const LastChunk lastChunk = LastChunkOf(shape);
-
+  // Read once: the cells written below could otherwise be taken to change it.
+  const bool countChanges = world.CountChanges;
   for (int chunk = 0; chunk < shape.chunks; ++chunk) {
     Words live;
     std::memcpy(&live, middle + kWords * chunk, sizeof live);
@@ -316,7 +317,7 @@ inline void ByteColumn(const BytePass& pass, int x, BandCounts& counts, ByteAbov
     if (kTrackQuiet && quiet[chunk] == kChunkQuiet && NoneSet(born)) continue;
     counts.live.Add<kWords>(born);
     // Deaths follow from births and the live cells before and after.
-    if (world.CountChanges) counts.births.Add<kWords>(born & ~live);
+    if (countChanges) counts.births.Add<kWords>(born & ~live);
     ChunkBits bornBits{};
     std::memcpy(bornBits.word, &born, sizeof born);
     const int first = chunk * kChunkRows;
