@@ -391,22 +391,16 @@ void AdvanceBytes(World& world, const RuleCounts& rule) {
     const bool counted = quiet.kept && buffers.scratch->liveValue == alive;
     liveBefore = counted ? buffers.scratch->liveLeft : CountLiveBytes(world.CurrentWorld, world.Columns, world.Rows, alive);
   }
-  BytePass pass{{&world, buffers, shape, rule, bands, world.CurrentWorld.NarrowCells(),
-                       world.NextWorld.NarrowCells()},
-                      quiet,
-                      BornFromNothing<kKind>(rule)};
+  BytePass pass{
+      {&world, buffers, shape, rule, bands, world.CurrentWorld.NarrowCells(), world.NextWorld.NarrowCells()},
+      quiet,
+      BornFromNothing<kKind>(rule)};
   RunBands(*buffers.scratch, bands, trackQuiet ? ByteBand<kKind, true> : ByteBand<kKind, false>, &pass);
-  std::uint64_t sums[kBandResults - 1] = {};
-  bool plain = true;
-  for (int band = 0; band < bands; ++band) {
-    const std::uint64_t* results = buffers.bandResults + kBandResults * band;
-    for (int i = 0; i < kBandResults - 1; ++i) sums[i] += results[i];
-    plain = plain && results[kBandResults - 1] == 0;
-  }
+  const PassTotals totals = TotalsOf(buffers, bands);
   // As in Advance: only a world file's odd values make the cells worth counting.
-  world.Population = plain ? static_cast<int>(sums[0]) : CountLiveBytes(world.NextWorld, world.Columns, world.Rows, alive);
-  if (world.CountChanges && plain) {
-    world.Births = static_cast<int>(sums[1]);
+  world.Population = totals.plain ? totals.live : CountLiveBytes(world.NextWorld, world.Columns, world.Rows, alive);
+  if (world.CountChanges && totals.plain) {
+    world.Births = totals.births;
     world.Deaths = liveBefore + world.Births - world.Population;
   } else if (world.CountChanges) {
     CountChanges(world, [&pass](int x) { return SlotOf(pass.tiled, x); },

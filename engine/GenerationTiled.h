@@ -246,6 +246,25 @@ void TiledBand(void* context, int band) {
   results[3] = (keptAbove ? 1u : 0u) | (fades.Seen() ? 2u : 0u);
 }
 
+// What the bands of one pass reported, added up.
+struct PassTotals {
+  int live = 0;
+  int births = 0;
+  int deaths = 0;
+  bool plain = true;  // no band kept or faded into a value above AliveValue
+};
+
+inline PassTotals TotalsOf(const PassBuffers& buffers, int bands) {
+  std::uint64_t sums[kBandResults - 1] = {};
+  bool plain = true;
+  for (int band = 0; band < bands; ++band) {
+    const std::uint64_t* results = buffers.bandResults + kBandResults * band;
+    for (int i = 0; i < kBandResults - 1; ++i) sums[i] += results[i];
+    plain = plain && results[kBandResults - 1] == 0;
+  }
+  return {static_cast<int>(sums[0]), static_cast<int>(sums[1]), static_cast<int>(sums[2]), plain};
+}
+
 template <RuleKind kKind>
 void AdvanceTiled(World& world, const RuleCounts& rule) {
   const TiledShape shape(world.Columns, world.Rows);
@@ -254,20 +273,14 @@ void AdvanceTiled(World& world, const RuleCounts& rule) {
   TiledPass<std::int32_t> pass{&world, buffers, shape, rule, bands, world.CurrentWorld.WideCells(),
                                world.NextWorld.WideCells()};
   RunBands(*buffers.scratch, bands, TiledBand<kKind>, &pass);
-  std::uint64_t sums[kBandResults - 1] = {};
-  bool plain = true;
-  for (int band = 0; band < bands; ++band) {
-    const std::uint64_t* results = buffers.bandResults + kBandResults * band;
-    for (int i = 0; i < kBandResults - 1; ++i) sums[i] += results[i];
-    plain = plain && results[kBandResults - 1] == 0;
-  }
+  const PassTotals totals = TotalsOf(buffers, bands);
   // As in Advance: only a world file's odd values make the cells worth counting.
   world.Population =
-      plain ? static_cast<int>(sums[0]) : CountLive(world.NextWorld, world.Columns, world.Rows, world.TailLength + 1);
+      totals.plain ? totals.live : CountLive(world.NextWorld, world.Columns, world.Rows, world.TailLength + 1);
   if (!world.CountChanges) return;
-  if (plain) {
-    world.Births = static_cast<int>(sums[1]);
-    world.Deaths = static_cast<int>(sums[2]);
+  if (totals.plain) {
+    world.Births = totals.births;
+    world.Deaths = totals.deaths;
   } else {
     CountChanges(world, [&pass](int x) { return SlotOf(pass, x); },
                  [&world](int x) { return WideColumn(world.NextWorld, x); });

@@ -65,34 +65,32 @@ struct QuietCase {
 
 void PrintTo(const QuietCase& quietCase, std::ostream* out) { *out << quietCase.name; }
 
-void Stamp(World& world, int x, int y, std::span<const std::string_view> rows) { PlacePattern(world, x, y, rows); }
-
 const QuietCase kCases[] = {
     // Each glider starts a few cells from a chunk edge, the wrap of the
     // rows or the wrap of the columns, and crosses it in both directions.
     {"GlidersCrossChunkEdgesAndTheWrap", kConwayRule, 50, 260,
      [](World& world, int generation) {
        if (generation != 1) return;
-       Stamp(world, 30, 258, kNorthWest);  // into the first chunk
-       Stamp(world, 40, 248, kSouthEast);  // into the second
-       Stamp(world, 10, 508, kSouthWest);  // into the short last chunk, then across the wrap to row 0
-       Stamp(world, 60, 4, kNorthEast);    // across the wrap to the last rows and the first column
-       Stamp(world, 2, 300, kNorthWest);   // across the wrap of the columns
+       PlacePattern(world, 30, 258, kNorthWest);  // into the first chunk
+       PlacePattern(world, 40, 248, kSouthEast);  // into the second
+       PlacePattern(world, 10, 508, kSouthWest);  // into the short last chunk, then across the wrap to row 0
+       PlacePattern(world, 60, 4, kNorthEast);    // across the wrap to the last rows and the first column
+       PlacePattern(world, 2, 300, kNorthWest);   // across the wrap of the columns
      }},
     // A blinker keeps one region awake; the others are long quiet when a
     // cell is drawn into them, one alone (it fades out), three in a row.
     {"CellsDrawnIntoLongQuietRegions", kConwayRule, 20, 140,
      [](World& world, int generation) {
-       if (generation == 1) Stamp(world, 5, 5, kBlinker);
+       if (generation == 1) PlacePattern(world, 5, 5, kBlinker);
        if (generation == 60) world.CurrentWorld[50][400] = world.AliveValue();
-       if (generation == 70) Stamp(world, 20, 300, kBlinker);
+       if (generation == 70) PlacePattern(world, 20, 300, kBlinker);
        if (generation == 90) world.CurrentWorld[69][529] = world.AliveValue();
      }},
     // A fading value that only NextWorld holds, as a stamp leaves the
     // picture apart, and one that only CurrentWorld holds.
     {"FadingValuesInOneLayerOnly", kConwayRule, 30, 90,
      [](World& world, int generation) {
-       if (generation == 1) Stamp(world, 5, 5, kBlinker);
+       if (generation == 1) PlacePattern(world, 5, 5, kBlinker);
        if (generation == 20) world.NextWorld[33][270] = 25;
        if (generation == 40) world.CurrentWorld[66][100] = 12;
        if (generation == 45) world.NextWorld[0][0] = world.AliveValue();
@@ -101,13 +99,13 @@ const QuietCase kCases[] = {
     // regions they empty again stay checked.
     {"BirthWithNoNeighbour", Rule{0x1, 0x0}, 10, 40,
      [](World& world, int generation) {
-       if (generation == 1) Stamp(world, 30, 258, kNorthWest);
+       if (generation == 1) PlacePattern(world, 30, 258, kNorthWest);
      }},
     // HighLife's replicator rule on a sparse world, and a glider into the
     // emptied regions.
     {"HighLifeGlider", kHighLifeRule, 5, 160,
      [](World& world, int generation) {
-       if (generation == 1) Stamp(world, 60, 520, kSouthEast);
+       if (generation == 1) PlacePattern(world, 60, 520, kSouthEast);
      }},
 };
 
@@ -145,7 +143,7 @@ TEST(QuietRegionsCopiesTest, ACopiedWorldPicksUpWhereTheOriginalWas) {
   World running;
   running.SetGridSize(kColumns, kRows);
   running.TailLength = 10;
-  Stamp(running, 30, 258, kNorthWest);
+  PlacePattern(running, 30, 258, kNorthWest);
   World reference = running;
   World saved;
   for (int generation = 1; generation <= 120; ++generation) {
