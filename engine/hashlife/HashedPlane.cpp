@@ -242,6 +242,13 @@ void HashedPlane::StepOnce(int exponent, double doneBefore, double share) {
     generation_ += std::uint64_t{1} << exponent;
     return;
   }
+  // A step of 2^e needs a root of e + 2 levels and one ring more: past the
+  // deepest root, two steps of half the length.
+  if (exponent + 3 > kMostLevels) {
+    StepOnce(exponent - 1, doneBefore, share / 2);
+    StepOnce(exponent - 1, doneBefore + share / 2, share / 2);
+    return;
+  }
   while (RootLevel() < exponent + 2 || !InCentreHalf(root_)) {
     if (RootLevel() >= kMostLevels) throw TooFar{};
     Grow();

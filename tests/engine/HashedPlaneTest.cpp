@@ -167,7 +167,8 @@ TEST(HashedPlaneTest, GosperGunPopulationsFarAhead) {
                {1024, 221},
                {1000000, 166713},
                {std::uint64_t{1} << 40, 183251938004u},
-               {std::uint64_t{1} << 60, 192153584101141204u}};
+               {std::uint64_t{1} << 60, 192153584101141204u},
+               {std::uint64_t{1} << 62, 768614336404564701u}};
   for (const auto& [generation, population] : known) {
     HashedPlane plane(NeighbourhoodTable::Of(kConwayRule));
     ASSERT_TRUE(plane.LoadRows(kGosperGun, 0, 0));
