@@ -93,6 +93,31 @@ TEST(CommandLineTest, HelpVersionAndMistakesEndWithAMessageAndStatus) {
            {{"--size", "-5x5"}, 2, "not '-5x5'"},
            {{"--census", "10", "--json", ""}, 2, "--json takes a file name, and the one given is empty"},
            {{"--json", "totals.json"}, 2, "--json goes with --census or --census-merge"},
+           // A number too large is told the largest taken.
+           {{"--generations", "4611686018427387904", "--output", "o.rle", "p.rle"}, 2,
+            "--generations takes a whole number from 0 to 2147483647 (up to 2^62 with --algorithm hashlife), not"},
+           {{"--screen", "99999999999"}, 2, "--screen takes a whole number from 0 to 2147483647, not '99999999999'"},
+           // One task at a time: none is left undone without a word.
+           {{"--gif", "x.gif", "--algorithm", "hashlife", "p.rle"}, 2,
+            "--gif and --algorithm hashlife each run a task of their own; give one at a time"},
+           {{"--identify", "a.rle", "--gif", "x.gif", "b.rle"}, 2, "--identify and --gif each run a task"},
+           {{"--census", "5", "--census-merge", "t.json"}, 2, "--census and --census-merge each run a task"},
+           {{"--algorithm", "step", "--gif", "x.gif", "p.rle"}, 2, "--algorithm goes with --output"},
+           {{"--identify", "a.rle", "b.rle"}, 2, "--identify takes no other file, and 'b.rle' was given too"},
+           {{"--census", "5", "p.rle"}, 2, "--census takes no other file, and 'p.rle' was given too"},
+           // An option the task asked for takes no notice of.
+           {{"--seed", "5", "--identify", "a.rle"}, 2, "--seed goes with --census, not with --identify"},
+           {{"--shard", "0/2"}, 2, "--shard goes with --census"},
+           {{"--max-memory", "64", "--generations", "5", "--output", "o.rle", "p.rle"}, 2,
+            "--max-memory goes with --algorithm hashlife, not with --output"},
+           {{"--cell-pixels", "2", "p.rle"}, 2, "--cell-pixels goes with --gif"},
+           {{"--generations", "5", "p.rle"}, 2, "--generations goes with --identify, --gif, --output or --algorithm hashlife"},
+           {{"--algorithm", "hashlife", "--size", "10x10", "p.rle"}, 2,
+            "--size goes with the window, --identify, --gif or --output, not with --algorithm hashlife"},
+           {{"--census", "5", "--rule", "B3/S23:T10,10"}, 2,
+            "names a world's size, and --census runs on the unbounded plane alone"},
+           {{"--autorun", "--census", "3"}, 2, "--autorun goes with the window, not with --census"},
+           {{"--tail", "5", "--identify", "a.rle"}, 2, "--tail goes with the window or --gif, not with --identify"},
        }) {
     const CommandLine result = ParseCommandLine(QStringList{"lifeviewer"} + c.arguments);
     const std::string label = c.arguments.join(' ').toStdString();

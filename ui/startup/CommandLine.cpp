@@ -3,6 +3,8 @@
 #include <QCommandLineParser>
 #include <QRegularExpression>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "ui/files/FileNames.h"
 
@@ -53,6 +55,48 @@ QString HelpText(const QCommandLineParser& parser) {
   QString text = parser.helpText();
   const qsizetype endOfUsage = text.indexOf('\n');
   return "Usage: lifeviewer [options] [file]" + text.mid(endOfUsage);
+}
+
+// The one task asked for: a task run without a window, or the window ("").
+struct Asked {
+  QString task;
+  QString mistake;  // set when two tasks are asked for at once
+};
+
+Asked AskedTask(const QCommandLineParser& parser, const std::vector<const QCommandLineOption*>& tasks,
+                const QCommandLineOption& output, const QCommandLineOption& algorithm) {
+  QStringList given;
+  for (const QCommandLineOption* task : tasks) {
+    if (parser.isSet(*task)) given << "--" + task->names().first();
+  }
+  // --output and --algorithm ask for one run together.
+  if (parser.isSet(output) || parser.isSet(algorithm)) {
+    given << (parser.isSet(algorithm) && parser.value(algorithm) == "hashlife" ? "--algorithm hashlife" : "--output");
+  }
+  if (given.size() > 1) {
+    return {{}, QString("%1 and %2 each run a task of their own; give one at a time").arg(given[0], given[1])};
+  }
+  return {given.value(0), {}};
+}
+
+// "A, B or C"
+QString EitherOf(const QStringList& names) {
+  if (names.size() < 2) return names.value(0);
+  return QStringList(names.mid(0, names.size() - 1)).join(", ") + " or " + names.last();
+}
+
+// An option given for a task that takes no notice of it, named with the
+// tasks it goes with; empty when every option given has its say.
+QString OptionOutOfPlace(const QCommandLineParser& parser, const QString& task,
+                         const std::vector<std::pair<const QCommandLineOption*, QStringList>>& goesWith) {
+  for (const auto& [option, tasks] : goesWith) {
+    if (!parser.isSet(*option) || tasks.contains(task)) continue;
+    QStringList names;
+    for (const QString& name : tasks) names << (name.isEmpty() ? QString("the window") : name);
+    return QString("--%1 goes with %2%3")
+        .arg(option->names().first(), EitherOf(names), task.isEmpty() ? QString() : ", not with " + task);
+  }
+  return {};
 }
 
 }  // namespace
@@ -154,9 +198,35 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   CommandLine result;
   StartOptions& options = result.options;
   const QStringList files = parser.positionalArguments();
-  if (parser.isSet(json)) {
-    if (!parser.isSet(census) && !parser.isSet(censusMerge)) return Mistake("--json goes with --census or --census-merge");
-    if (parser.value(json).isEmpty()) return Mistake("--json takes a file name, and the one given is empty");
+  if (parser.isSet(algorithm) && parser.value(algorithm) == "step" && !parser.isSet(output)) {
+    return Mistake("--algorithm goes with --output");
+  }
+  const Asked asked = AskedTask(parser, {&identify, &gif, &census, &censusMerge}, output, algorithm);
+  if (!asked.mistake.isEmpty()) return Mistake(asked.mistake);
+  const QString window, identifies = "--identify", records = "--gif", counts = "--census", merges = "--census-merge",
+                        steps = "--output", hashes = "--algorithm hashlife";
+  const QString outOfPlace =
+      OptionOutOfPlace(parser, asked.task,
+                       {{&json, {counts, merges}},
+                        {&seed, {counts}},
+                        {&shard, {counts}},
+                        {&maxMemory, {hashes}},
+                        {&cellPixels, {records}},
+                        {&frameStep, {records}},
+                        {&generations, {identifies, records, steps, hashes}},
+                        {&size, {window, identifies, records, steps}},
+                        {&tail, {window, records}},
+                        {&speed, {window}},
+                        {&screen, {window}},
+                        {&autoRun, {window}},
+                        {&tour, {window}},
+                        {&nextWhenStill, {window}}});
+  if (!outOfPlace.isEmpty()) return Mistake(outOfPlace);
+  if ((asked.task == identifies || asked.task == counts) && !files.isEmpty()) {
+    return Mistake(QString("%1 takes no other file, and '%2' was given too").arg(asked.task, files.first()));
+  }
+  if (parser.isSet(json) && parser.value(json).isEmpty()) {
+    return Mistake("--json takes a file name, and the one given is empty");
   }
   if (parser.isSet(censusMerge)) {
     if (files.isEmpty()) return Mistake("--census-merge needs the JSON files to add up");
@@ -218,12 +288,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     }
   } else if (!options.output.isEmpty()) {
     if (options.file.isEmpty()) return Mistake("--output needs a pattern file to run");
-    if (!options.gif.isEmpty() || !options.identify.isEmpty()) {
-      return Mistake("--output runs on its own, not with --gif or --identify");
-    }
     if (!parser.isSet(generations)) return Mistake("--output needs --generations N, the generations to run");
-  } else if (parser.isSet(algorithm)) {
-    return Mistake("--algorithm goes with --output");
   }
   if (options.plane && parser.isSet(size)) return Mistake("--plane and --size name different universes; give one");
   if (parser.isSet(rule)) {
@@ -234,6 +299,10 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     options.rule = reading.rule;
     // A wrap-around world's size after the rule, as --size gives one.
     if (reading.grid) {
+      if (asked.task == counts || asked.task == hashes) {
+        return Mistake(QString("--rule '%1' names a world's size, and %2 runs on the unbounded plane alone")
+                           .arg(parser.value(rule), asked.task));
+      }
       if (options.plane || parser.isSet(size)) {
         return Mistake(QString("--rule '%1' names a world's size; give it once, without --plane or --size")
                            .arg(parser.value(rule)));
@@ -268,9 +337,15 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     const QString text = parser.value(ranged.option);
     ranged.value = NumberIn(text, ranged.low, ranged.high);
     if (!ranged.value) {
-      const QString range = ranged.high == kNoLimit ? QString("of %1 or more").arg(ranged.low)
-                                                    : QString("from %1 to %2").arg(ranged.low).arg(ranged.high);
-      return Mistake(QString("--%1 takes a whole number %2, not '%3'").arg(name, range, text));
+      // Digits out of range may be past the largest taken: name the largest.
+      const bool digits = QRegularExpression("^\\s*\\+?[0-9]+\\s*$").match(text).hasMatch();
+      const QString range = ranged.high == kNoLimit && !digits
+                                ? QString("of %1 or more").arg(ranged.low)
+                                : QString("from %1 to %2").arg(ranged.low).arg(ranged.high);
+      const QString more = &ranged.option == &generations && asked.task == steps
+                               ? QString(" (up to 2^62 with --algorithm hashlife)")
+                               : QString();
+      return Mistake(QString("--%1 takes a whole number %2%3, not '%4'").arg(name, range, more, text));
     }
   }
   return result;
