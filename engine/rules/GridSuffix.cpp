@@ -42,7 +42,8 @@ RuleAndGrid SplitGridSuffix(std::string_view text) {
   const char letter = rest.empty() ? '\0' : static_cast<char>(std::toupper(static_cast<unsigned char>(rest.front())));
   if (const char* other = KindName(letter)) {
     result.error = "the bounded grid \"" + written + "\" (" + other +
-                   ") is not supported; \":T<width>,<height>\" (wrap-around) and \":P<width>,<height>\" (edges) are";
+                   ") is not supported; \":T<width>,<height>\" (a wrap-around world) is";
+    result.otherGrid = true;
     return result;
   }
   if (letter != 'T' && letter != 'P') {
@@ -81,6 +82,7 @@ RuleWithGrid ReadRuleWithGrid(std::string_view text) {
   }
   if (!split.ok()) {
     result.error = split.error;
+    result.otherGrid = split.otherGrid;
     return result;
   }
   result.rule = reading.rule;

@@ -28,6 +28,7 @@ struct RuleAndGrid {
   std::string_view rule;  // the text before any suffix
   std::optional<GridSuffix> grid;
   std::string error;  // a suffix that is not well formed, or names a grid of another kind
+  bool otherGrid = false;  // well formed, of another kind (a Klein bottle, ...)
 
   bool ok() const { return error.empty(); }
 };
@@ -43,6 +44,7 @@ struct RuleWithGrid {
   Rule rule;
   std::optional<GridSuffix> grid;
   std::string error;
+  bool otherGrid = false;  // the rule reads, and names a grid of a kind not built
 
   bool ok() const { return error.empty(); }
 };

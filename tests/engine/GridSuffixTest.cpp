@@ -38,7 +38,8 @@ TEST(GridSuffixTest, NamesTheSuffixItCannotTake) {
     const char* text;
     const char* says;
   } cases[] = {
-      {"B3/S23:K10,10", "\":K10,10\" (a Klein bottle) is not supported"},
+      // Named with the one grid every route builds, not with :P, which each refuses.
+      {"B3/S23:K10,10", "\":K10,10\" (a Klein bottle) is not supported; \":T<width>,<height>\" (a wrap-around world) is"},
       {"B3/S23:T10,", "expected \":T<width>,<height>\""},
       {"B3/S23:T10x10", "found \":T10x10\""},
       {"B3/S23:Q5", "expected a bounded grid such as \":T200,150\""},

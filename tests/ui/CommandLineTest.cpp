@@ -82,6 +82,8 @@ TEST(CommandLineTest, HelpVersionAndMistakesEndWithAMessageAndStatus) {
            {{"--rule", "B3/S23:Q5"}, 2, "--rule 'B3/S23:Q5' is not a rule: expected a bounded grid such as"},
            {{"--rule", "/2/3:P30,20"}, 2, "--rule '/2/3:P30,20': the bounded grid \":P30,20\" is not supported"},
            {{"--rule", "/2/3:T20000,10"}, 2, "is larger than 16384 x 16384"},
+           // A well-formed grid of another kind follows a rule all the same.
+           {{"--rule", "B3/S23:K10,10"}, 2, "--rule 'B3/S23:K10,10': the bounded grid \":K10,10\" (a Klein bottle)"},
            {{"--rule", "/2/3:T20,10", "--size", "30x30"}, 2, "names a world's size; give it once"},
            {{"--rule", "/2/3:T20,10", "--plane"}, 2, "names a world's size; give it once"},
            {{"--rule"}, 2, "Missing value after '--rule'"},

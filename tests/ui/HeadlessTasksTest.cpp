@@ -238,6 +238,11 @@ TEST_F(HeadlessTasksTest, IdentifyRefusesWhatItCannotDo) {
   EXPECT_EQ(b0.status, 2);
   EXPECT_TRUE(b0.err.contains("under B0/S8 every empty cell is born")) << b0.err.toStdString();
 
+  const Ran klein = RunProgram({"--identify", Write("klein.rle", "x = 1, y = 1, rule = B3/S23:K10,10\no!\n")});
+  EXPECT_EQ(klein.status, 1);
+  EXPECT_TRUE(klein.err.contains("the pattern's rule 'B3/S23:K10,10': the bounded grid \":K10,10\" (a Klein bottle)"))
+      << klein.err.toStdString();
+
   const Ran missing = RunProgram({"--identify", folder.filePath("nothing.rle")});
   EXPECT_EQ(missing.status, 1);
   EXPECT_TRUE(missing.err.startsWith("lifeviewer: ")) << missing.err.toStdString();

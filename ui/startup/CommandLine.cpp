@@ -294,7 +294,9 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   if (parser.isSet(rule)) {
     const RuleWithGrid reading = ReadRuleWithGrid(parser.value(rule).toStdString());
     if (!reading.ok()) {
-      return Mistake(QString("--rule '%1' is not a rule: %2").arg(parser.value(rule), QString::fromStdString(reading.error)));
+      // A well-formed rule with a grid this program does not build is still a rule.
+      return Mistake(QString(reading.otherGrid ? "--rule '%1': %2" : "--rule '%1' is not a rule: %2")
+                         .arg(parser.value(rule), QString::fromStdString(reading.error)));
     }
     options.rule = reading.rule;
     // A wrap-around world's size after the rule, as --size gives one.

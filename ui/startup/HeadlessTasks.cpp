@@ -80,7 +80,8 @@ std::optional<Rule> PatternRule(const StartOptions& options, const Pattern& patt
   // A grid after the rule is left to --size: the pattern is identified on its own.
   const RuleWithGrid reading = ReadRuleWithGrid(pattern.Rule);
   if (!reading.ok()) {
-    problem = QString("the pattern's rule '%1' is not a rule: %2; give one with --rule")
+    problem = QString(reading.otherGrid ? "the pattern's rule '%1': %2; give one with --rule"
+                                       : "the pattern's rule '%1' is not a rule: %2; give one with --rule")
                   .arg(QString::fromStdString(pattern.Rule), QString::fromStdString(reading.error));
     return std::nullopt;
   }
