@@ -1,7 +1,7 @@
 #pragma once
 // Life patterns as people share them: run-length encoded (RLE), plaintext
-// (.cells), Life 1.06 and 1.05, and macrocell files of huge patterns, told
-// apart by their content rather than the file name. Pure C++.
+// (.cells), Life 1.06 and 1.05, MCell, and macrocell files of huge patterns,
+// told apart by their content rather than the file name. Pure C++.
 
 #include <optional>
 #include <string>
@@ -13,11 +13,15 @@ namespace life {
 struct Pattern {
   int Width = 0;
   int Height = 0;
-  // Height rows of Width characters, top first: 'O' live, '.' dead, the
-  // spelling of the creature catalogue, so placing shares its stamp.
+  // Height rows of Width cells, top first: 'O' live, '.' dead, the
+  // spelling of the creature catalogue, so placing shares its stamp; the
+  // other states of patterns with more as CellSpelling.h spells them.
   std::vector<std::string> Rows;
   std::string Name;  // from #N or !Name:, empty when the text gives none
   std::string Rule;  // the RLE header's rule as written, empty when none
+  // Read from a LifeHistory pattern: Rule says B3/S23, and history cells
+  // are among the rows.
+  bool LifeHistory = false;
 
   int LiveCount() const;
 };
@@ -27,10 +31,10 @@ struct PatternRead {
   std::string problem;             // otherwise what is wrong, for the user
 };
 
-enum class PatternFormat { Rle, Plaintext, Life106, Life105, Macrocell, Unknown };
+enum class PatternFormat { Rle, Plaintext, Life106, Life105, Macrocell, Mcell, Unknown };
 
-// Looks at the first lines only (of the inflated text, for gzip data): "[M2]" (macrocell), "#Life 1.06" or
-// "#Life 1.05", an RLE header "x = ..." after any # lines, or plaintext rows and ! comments.
+// Looks at the first lines only (of the inflated text, for gzip data): "[M2]" (macrocell), "#Life 1.06",
+// "#Life 1.05" or "#MCell", an RLE header "x = ..." after any # lines, or plaintext rows and ! comments.
 PatternFormat DetectPatternFormat(std::string_view text);
 
 // Reads a pattern (gzip-compressed or not) that must fit in maxColumns x maxRows cells. Runs and

@@ -7,7 +7,7 @@ namespace life {
 PatternCanvas::PatternCanvas(int maxColumns, int maxRows, std::string_view room)
     : maxColumns_(std::max(0, maxColumns)), maxRows_(std::max(0, maxRows)), room_(room) {}
 
-void PatternCanvas::AddLiveRun(std::int64_t column, std::int64_t row, std::int64_t count) {
+void PatternCanvas::AddRun(std::int64_t column, std::int64_t row, std::int64_t count, char cell) {
   if (count <= 0) return;
   width_ = std::max(width_, column + count);
   height_ = std::max(height_, row + 1);
@@ -17,7 +17,7 @@ void PatternCanvas::AddLiveRun(std::int64_t column, std::int64_t row, std::int64
   if (rows_.size() <= y) rows_.resize(y + 1);
   std::string& line = rows_[y];
   if (line.size() < end) line.resize(end, '.');
-  std::fill(line.begin() + static_cast<std::ptrdiff_t>(column), line.begin() + static_cast<std::ptrdiff_t>(end), 'O');
+  std::fill(line.begin() + static_cast<std::ptrdiff_t>(column), line.begin() + static_cast<std::ptrdiff_t>(end), cell);
 }
 
 void PatternCanvas::Declare(std::int64_t width, std::int64_t height) {

@@ -18,8 +18,8 @@ class PatternCanvas : public PatternCells {
   // `room` names what the largest size is, for the problem of a pattern too large.
   PatternCanvas(int maxColumns, int maxRows, std::string_view room = "the grid");
 
-  // `count` live cells from (column, row) to the right; positions are >= 0.
-  void AddLiveRun(std::int64_t column, std::int64_t row, std::int64_t count) override;
+  // `count` cells from (column, row) to the right; positions are >= 0.
+  void AddRun(std::int64_t column, std::int64_t row, std::int64_t count, char cell) override;
   // The size a header gives; the pattern is at least this big.
   void Declare(std::int64_t width, std::int64_t height) override;
   bool Fits() const { return width_ <= maxColumns_ && height_ <= maxRows_; }

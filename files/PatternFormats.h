@@ -1,6 +1,6 @@
 #pragma once
-// The three pattern readers behind ReadPattern, each given text already
-// known to be in its format.
+// The pattern readers behind ReadPattern, each given text already known to
+// be in its format.
 
 #include <cstdint>
 #include <climits>
@@ -25,6 +25,7 @@ struct RleFacts {
   std::string name;
   std::string rule;                       // as written, any bounded-grid suffix included
   std::optional<PlanePosition> position;  // from "#CXRLE Pos=x,y"
+  bool lifeHistory = false;               // the rule was LifeHistory, read as B3/S23
 };
 
 // How large an RLE's numbers may be, and where positions stop growing.
@@ -48,8 +49,14 @@ std::string ReadLife106Cells(std::string_view text, PatternCells& cells, std::st
 // "#Life 1.05", "#N" (Conway's rule) or "#R s/b" lines, then "#P x y" blocks of '.' and '*' rows.
 std::string ReadLife105Cells(std::string_view text, PatternCells& cells, std::string& rule);
 
+// MCell: the rule as its #RULE lines give it (23/3 for Life when they give
+// none), with ":Tw,h" added for "#BOARD wxh" and "#WRAP 1"; no name.
+std::string ReadMcellCells(std::string_view text, PatternCells& cells, RleFacts& facts,
+                           const RleLimits& limits = kGridRleLimits);
+
 // `room` names what maxColumns x maxRows is, for a pattern that does not fit.
 PatternRead ReadRle(std::string_view text, int maxColumns, int maxRows, std::string_view room);
+PatternRead ReadMcell(std::string_view text, int maxColumns, int maxRows, std::string_view room);
 PatternRead ReadPlaintext(std::string_view text, int maxColumns, int maxRows, std::string_view room);
 PatternRead ReadLife106(std::string_view text, int maxColumns, int maxRows, std::string_view room);
 PatternRead ReadLife105(std::string_view text, int maxColumns, int maxRows, std::string_view room);

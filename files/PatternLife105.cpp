@@ -77,7 +77,7 @@ PatternRead ReadLife105(std::string_view text, int maxColumns, int maxRows, std:
   // for a pattern that cannot fit, then the cells from its corner.
   class Extent : public PatternCells {
    public:
-    void AddLiveRun(std::int64_t x, std::int64_t y, std::int64_t) override {
+    void AddRun(std::int64_t x, std::int64_t y, std::int64_t, char) override {
       left = any ? std::min(left, x) : x;
       right = any ? std::max(right, x) : x;
       top = any ? std::min(top, y) : y;
@@ -98,8 +98,8 @@ PatternRead ReadLife105(std::string_view text, int maxColumns, int maxRows, std:
     class Moved : public PatternCells {
      public:
       Moved(PatternCells& to, std::int64_t left, std::int64_t top) : to_(to), left_(left), top_(top) {}
-      void AddLiveRun(std::int64_t x, std::int64_t y, std::int64_t count) override {
-        to_.AddLiveRun(x - left_, y - top_, count);
+      void AddRun(std::int64_t x, std::int64_t y, std::int64_t count, char cell) override {
+        to_.AddRun(x - left_, y - top_, count, cell);
       }
       void Declare(std::int64_t, std::int64_t) override {}
 

@@ -47,6 +47,7 @@ PatternFormat DetectPatternFormat(std::string_view text) {
   if (text.starts_with("[M2]")) return PatternFormat::Macrocell;
   if (FirstLine(text).starts_with("#Life 1.06")) return PatternFormat::Life106;
   if (FirstLine(text).starts_with("#Life 1.05")) return PatternFormat::Life105;
+  if (FirstLine(text).starts_with("#MCell")) return PatternFormat::Mcell;
   LineReader lines(text);
   std::string_view line;
   bool comments = false;
@@ -82,13 +83,14 @@ PatternRead ReadPattern(std::string_view text, int maxColumns, int maxRows, std:
     case PatternFormat::Life106: return ReadLife106(text, maxColumns, maxRows, room);
     case PatternFormat::Life105: return ReadLife105(text, maxColumns, maxRows, room);
     case PatternFormat::Macrocell: return ReadMacrocellPattern(text, maxColumns, maxRows, room);
+    case PatternFormat::Mcell: return ReadMcell(text, maxColumns, maxRows, room);
     case PatternFormat::Unknown: break;
   }
   const std::string_view first = FirstLine(text);
   if (first.empty()) return {std::nullopt, "the text is empty"};
   return {std::nullopt,
           "this is not a pattern: expected an RLE header \"x = <columns>, y = <rows>\" (after any # lines), "
-          "plaintext rows of '.' and 'O', \"#Life 1.06\", \"#Life 1.05\" or \"[M2]\""};
+          "plaintext rows of '.' and 'O', \"#Life 1.06\", \"#Life 1.05\", \"#MCell\" or \"[M2]\""};
 }
 
 }  // namespace life

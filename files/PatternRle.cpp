@@ -1,5 +1,6 @@
 // Run-length encoded patterns: # lines, the header "x = m, y = n[, rule = r]",
-// then runs such as "3o2b$" up to "!".
+// then runs such as "3o2b$" up to "!". Patterns of more states write '.'
+// for dead, 'A' for live and 'B' .. 'X', then "pA" .. "yO", for states 2 .. 255.
 #include <algorithm>
 #include <cctype>
 #include <optional>
@@ -67,10 +68,33 @@ std::string ReadHeader(std::string_view line, int number, PatternCells& canvas, 
   return {};
 }
 
+// How a state of a pattern of more states is spelled (CellSpelling.h).
+// LifeHistory's odd states are live, its states 2 and 4 (cells once alive,
+// marked or not) history and the rest dead; otherwise 1 is live and the
+// states after it dying states, as far as a rule may have them.
+char SpellState(int state, bool lifeHistory) {
+  if (lifeHistory) return state % 2 == 1 ? kLiveCell : (state == 2 || state == 4 ? kHistoryCell : kDeadCell);
+  if (state == 1) return kLiveCell;
+  return state < kMaxStates ? DyingCell(state) : kDeadCell;
+}
+
+// "A" .. "X" are states 1 .. 24, "pA" .. "yO" the states after; 0 when the
+// text at `i` is none of them. `i` moves past a two-letter state.
+int StateAt(std::string_view line, std::size_t& i) {
+  const char c = line[i];
+  if (c >= 'A' && c <= 'X') return c - 'A' + 1;
+  if (c < 'p' || c > 'y' || i + 1 >= line.size() || line[i + 1] < 'A' || line[i + 1] > 'X') return 0;
+  const int state = 24 * (c - 'p' + 1) + (line[i + 1] - 'A' + 1);
+  if (state > 255) return 0;
+  ++i;
+  return state;
+}
+
 // The runs after the header, which may spread over any number of lines.
 class RleBody {
  public:
-  RleBody(PatternCells& canvas, const RleLimits& limits) : canvas_(canvas), limits_(limits) {}
+  RleBody(PatternCells& canvas, const RleLimits& limits, bool lifeHistory)
+      : canvas_(canvas), limits_(limits), lifeHistory_(lifeHistory) {}
 
   // Returns a problem or ""; sets Ended() at '!'.
   std::string ReadLine(std::string_view line, int number);
@@ -78,10 +102,11 @@ class RleBody {
   bool CountPending() const { return count_ >= 0; }
 
  private:
-  std::string Run(char tag, int number, int column);
+  std::string Run(char tag, int state, int number, int column);
 
   PatternCells& canvas_;
   const RleLimits& limits_;
+  bool lifeHistory_;
   std::int64_t x_ = 0;
   std::int64_t y_ = 0;
   std::int64_t count_ = -1;  // -1: no count written before the next tag
@@ -100,15 +125,14 @@ std::string RleBody::ReadLine(std::string_view line, int number) {
       count_ = sofar * 10 + (c - '0');
       continue;
     }
-    // Multi-state letters: p to y before A to X name one state, a live cell.
-    if (c >= 'p' && c <= 'y' && i + 1 < line.size() && line[i + 1] >= 'A' && line[i + 1] <= 'X') ++i;
-    std::string problem = Run(c, number, column);
+    const int state = StateAt(line, i);
+    std::string problem = Run(c, state, number, column);
     if (!problem.empty()) return problem;
   }
   return {};
 }
 
-std::string RleBody::Run(char tag, int number, int column) {
+std::string RleBody::Run(char tag, int state, int number, int column) {
   if (count_ == 0) return At(number, column) + "a run count must be at least 1";
   const bool counted = count_ > 0;
   const std::int64_t n = counted ? count_ : 1;
@@ -122,8 +146,9 @@ std::string RleBody::Run(char tag, int number, int column) {
   } else if (tag == 'b' || tag == '.') {
     x_ = AddUpTo(x_, n, limits_.farthest);
   } else if (IsLetter(tag)) {
-    // 'o' in two-state patterns; any other letter is a live state of a multi-state one.
-    canvas_.AddLiveRun(x_, y_, n);
+    // 'o', a state, or any other letter, which some collections use for live cells of another colour.
+    const char cell = state > 0 ? SpellState(state, lifeHistory_) : kLiveCell;
+    if (cell != kDeadCell) canvas_.AddRun(x_, y_, n, cell);
     x_ = AddUpTo(x_, n, limits_.farthest);
   } else {
     return At(number, column) + "expected a run count, a cell letter (b, o, A to X), '$' or '!', found " +
@@ -155,6 +180,17 @@ std::string ReadPosition(std::string_view line, int number, std::optional<PlaneP
   return {};
 }
 
+// LifeHistory runs as Life: the rule becomes B3/S23, a bounded-grid suffix kept.
+bool TakeLifeHistory(std::string& rule) {
+  constexpr std::string_view kName = "lifehistory";
+  if (rule.size() < kName.size() || (rule.size() > kName.size() && rule[kName.size()] != ':')) return false;
+  for (std::size_t i = 0; i < kName.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(rule[i])) != kName[i]) return false;
+  }
+  rule.replace(0, kName.size(), "B3/S23");
+  return true;
+}
+
 }  // namespace
 
 std::string ReadRleCells(std::string_view text, PatternCells& cells, RleFacts& facts, const RleLimits& limits) {
@@ -178,8 +214,9 @@ std::string ReadRleCells(std::string_view text, PatternCells& cells, RleFacts& f
 
   std::string problem = ReadHeader(line, lines.Number(), cells, facts.rule, limits);
   if (!problem.empty()) return problem;
+  facts.lifeHistory = TakeLifeHistory(facts.rule);
 
-  RleBody body(cells, limits);
+  RleBody body(cells, limits, facts.lifeHistory);
   while (!body.Ended() && lines.Next(line)) {
     problem = body.ReadLine(line, lines.Number());
     if (!problem.empty()) return problem;
@@ -196,7 +233,9 @@ PatternRead ReadRle(std::string_view text, int maxColumns, int maxRows, std::str
   RleFacts facts;
   std::string problem = ReadRleCells(text, canvas, facts);
   if (!problem.empty()) return {std::nullopt, std::move(problem)};
-  return canvas.Finish(std::move(facts.name), std::move(facts.rule));
+  PatternRead read = canvas.Finish(std::move(facts.name), std::move(facts.rule));
+  if (read.pattern) read.pattern->LifeHistory = facts.lifeHistory;
+  return read;
 }
 
 }  // namespace life

@@ -3,6 +3,7 @@
 #include "files/RleLines.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace life {
@@ -17,12 +18,28 @@ struct Box {
   int left = 0, top = 0, right = -1, bottom = -1;  // inclusive; empty when right < left
 };
 
-Box LiveBox(const Layer& layer, int columns, int rows, std::int32_t alive) {
+// How each value of a layer spells, looked up for the values a byte holds.
+class Spellings {
+ public:
+  explicit Spellings(const CellMeaning& cells) : cells_(cells) {
+    for (std::size_t v = 0; v < narrow_.size(); ++v) narrow_[v] = cells.Spelling(static_cast<std::int32_t>(v));
+  }
+  char operator()(std::int32_t value) const {
+    return value >= 0 && value < static_cast<std::int32_t>(narrow_.size()) ? narrow_[static_cast<std::size_t>(value)]
+                                                                           : cells_.Spelling(value);
+  }
+
+ private:
+  CellMeaning cells_;
+  std::array<char, 256> narrow_{};
+};
+
+Box PatternBox(const Layer& layer, int columns, int rows, const Spellings& spell) {
   Box box{columns, rows, -1, -1};
   for (int x = 0; x < columns; ++x) {
     const auto column = layer[x];
     for (int y = 0; y < rows; ++y) {
-      if (column[static_cast<std::size_t>(y)] != alive) continue;
+      if (spell(column[static_cast<std::size_t>(y)]) == kDeadCell) continue;
       box.left = std::min(box.left, x);
       box.right = std::max(box.right, x);
       box.top = std::min(box.top, y);
@@ -32,50 +49,60 @@ Box LiveBox(const Layer& layer, int columns, int rows, std::int32_t alive) {
   return box;
 }
 
+// "A" .. "X", then "pA" .. "yO"; '.' for a dead cell.
+std::string StateLetters(int state) {
+  if (state == 0) return ".";
+  if (state <= 24) return std::string(1, static_cast<char>('A' + state - 1));
+  return {static_cast<char>('p' + (state - 25) / 24), static_cast<char>('A' + (state - 25) % 24)};
+}
+
 // The header and body of a width x height rectangle; row(j) gives row j,
-// counted from the top, as `width` flags, nonzero for a live cell.
+// counted from the top, as `width` spelled cells.
 template <typename Row>
-bool WriteRle(int width, int height, Row row, std::string_view name, int generation, std::string_view rule,
-              const TextSink& sink) {
+bool WriteRle(int width, int height, Row row, RleLetters letters, std::string_view name, int generation,
+              std::string_view rule, const TextSink& sink) {
   RleLines body(sink);
   if (!name.empty()) body.Text("#N " + OneLine(name) + "\n");
   body.Text("#C Generation " + std::to_string(generation) + "\n");
   body.Text("x = " + std::to_string(width) + ", y = " + std::to_string(height) + ", rule = " + OneLine(rule) +
             "\n");
 
-  int endsOfRow = 0;  // '$' owed before the next live cell
+  const bool many = letters == RleLetters::ManyStates;
+  const auto stateOf = [many](char cell) { return many ? WrittenState(cell) : (cell == kLiveCell ? 1 : 0); };
+  const auto tag = [many](int state) { return many ? StateLetters(state) : std::string(1, state != 0 ? 'o' : 'b'); };
+  int endsOfRow = 0;  // '$' owed before the next cell that is not dead
   for (int j = 0; j < height && !body.Stopped(); ++j) {
-    const std::uint8_t* live = row(j);
+    const char* cells = row(j);
     int i = 0;
     while (i < width) {
-      const bool alive = live[i] != 0;
+      const int state = stateOf(cells[i]);
       int run = 1;
-      while (i + run < width && (live[i + run] != 0) == alive) ++run;
+      while (i + run < width && stateOf(cells[i + run]) == state) ++run;
       // Dead cells at the end of a row are left to the '$'.
-      if (alive || i + run < width) {
-        if (endsOfRow > 0) body.Token(endsOfRow, '$');
+      if (state != 0 || i + run < width) {
+        if (endsOfRow > 0) body.Token(endsOfRow, "$");
         endsOfRow = 0;
-        body.Token(run, alive ? 'o' : 'b');
+        body.Token(run, tag(state));
       }
       i += run;
     }
     ++endsOfRow;
   }
-  body.Token(1, '!');
+  body.Token(1, "!");
   return body.Finish();
 }
 
-// Rows of the box's cells, read a band of rows at a time down each column.
-class LiveRows {
+// Rows of the box's cells, spelled, read a band of rows at a time down each column.
+class BoxRows {
  public:
-  LiveRows(const Layer& layer, const Box& box, std::int32_t alive)
+  BoxRows(const Layer& layer, const Box& box, const Spellings& spell)
       : layer_(layer),
         box_(box),
-        alive_(alive),
+        spell_(spell),
         width_(static_cast<std::size_t>(std::max(0, box.right - box.left + 1))),
         band_(width_ * kRowsPerBand) {}
 
-  const std::uint8_t* operator()(int j) {
+  const char* operator()(int j) {
     const int top = j - j % kRowsPerBand;
     if (top != bandTop_) Load(top);
     return band_.data() + static_cast<std::size_t>(j - top) * width_;
@@ -88,16 +115,16 @@ class LiveRows {
     for (std::size_t i = 0; i < width_; ++i) {
       const auto column = layer_[box_.left + static_cast<std::ptrdiff_t>(i)];
       for (int r = 0; r < rows; ++r) {
-        band_[static_cast<std::size_t>(r) * width_ + i] = column[static_cast<std::size_t>(box_.top + top + r)] == alive_;
+        band_[static_cast<std::size_t>(r) * width_ + i] = spell_(column[static_cast<std::size_t>(box_.top + top + r)]);
       }
     }
   }
 
   const Layer& layer_;
   Box box_;
-  std::int32_t alive_;
+  const Spellings& spell_;
   std::size_t width_;
-  std::vector<std::uint8_t> band_;
+  std::vector<char> band_;
   int bandTop_ = -1;
 };
 
@@ -110,35 +137,58 @@ TextSink AppendTo(std::string& text) {
 
 }  // namespace
 
+std::string PatternRule(const World& world) {
+  return MeaningOf(world).history ? "LifeHistory" : RuleString(world.ConwayRules.rule);
+}
+
+int WrittenState(char cell) {
+  if (cell == kLiveCell) return 1;
+  if (cell == kHistoryCell) return 2;
+  return DyingState(cell);
+}
+
 bool WritePatternRle(const Layer& layer, int columns, int rows, std::int32_t alive, std::string_view name,
+                     int generation, std::string_view rule, const TextSink& sink) {
+  return WritePatternRle(layer, columns, rows, CellMeaning{alive}, name, generation, rule, sink);
+}
+
+bool WritePatternRle(const Layer& layer, int columns, int rows, const CellMeaning& cells, std::string_view name,
                      int generation, std::string_view rule, const TextSink& sink) {
   columns = std::clamp(columns, 0, layer.Columns());
   rows = std::clamp(rows, 0, layer.Rows());
-  const Box box = LiveBox(layer, columns, rows, alive);
+  const Spellings spell(cells);
+  const Box box = PatternBox(layer, columns, rows, spell);
   const int width = box.right < box.left ? 0 : box.right - box.left + 1;
   const int height = box.right < box.left ? 0 : box.bottom - box.top + 1;
-  return WriteRle(width, height, LiveRows(layer, box, alive), name, generation, rule, sink);
+  const RleLetters letters = cells.ManyStates() ? RleLetters::ManyStates : RleLetters::TwoStates;
+  return WriteRle(width, height, BoxRows(layer, box, spell), letters, name, generation, rule, sink);
 }
 
 std::string FormatPatternRle(const Layer& layer, int columns, int rows, std::int32_t alive, std::string_view name,
                              int generation, std::string_view rule) {
+  return FormatPatternRle(layer, columns, rows, CellMeaning{alive}, name, generation, rule);
+}
+
+std::string FormatPatternRle(const Layer& layer, int columns, int rows, const CellMeaning& cells,
+                             std::string_view name, int generation, std::string_view rule) {
   std::string text;
-  WritePatternRle(layer, columns, rows, alive, name, generation, rule, AppendTo(text));
+  WritePatternRle(layer, columns, rows, cells, name, generation, rule, AppendTo(text));
   return text;
 }
 
 std::string FormatRowsRle(std::span<const std::string> rows, std::string_view name, int generation,
-                          std::string_view rule) {
+                          std::string_view rule, RleLetters letters) {
   std::size_t width = 0;
   for (const std::string& row : rows) width = std::max(width, row.size());
-  std::vector<std::uint8_t> flags(width);
+  std::string padded(width, kDeadCell);
   const auto row = [&](int j) {
     const std::string& text = rows[static_cast<std::size_t>(j)];
-    for (std::size_t i = 0; i < width; ++i) flags[i] = i < text.size() && text[i] == 'O';
-    return flags.data();
+    std::fill(std::copy(text.begin(), text.end(), padded.begin()), padded.end(), kDeadCell);
+    return padded.data();
   };
   std::string text;
-  WriteRle(static_cast<int>(width), static_cast<int>(rows.size()), row, name, generation, rule, AppendTo(text));
+  WriteRle(static_cast<int>(width), static_cast<int>(rows.size()), row, letters, name, generation, rule,
+           AppendTo(text));
   return text;
 }
 

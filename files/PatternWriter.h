@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/patterns/CellSpelling.h"
 #include "engine/wraparound/World.h"
 
 namespace life {
@@ -22,13 +23,32 @@ using TextSink = std::function<bool(std::string_view)>;
 // large world's text is never held whole; false when the sink stopped it.
 bool WritePatternRle(const Layer& layer, int columns, int rows, std::int32_t alive, std::string_view name,
                      int generation, std::string_view rule, const TextSink& sink);
+// The same for cells that mean more: where `cells` has more states than two
+// (a Generations rule's dying cells, LifeHistory's history), they are part of
+// the pattern and written with the letters of patterns with more states.
+bool WritePatternRle(const Layer& layer, int columns, int rows, const CellMeaning& cells, std::string_view name,
+                     int generation, std::string_view rule, const TextSink& sink);
 // The same as one string.
 std::string FormatPatternRle(const Layer& layer, int columns, int rows, std::int32_t alive, std::string_view name,
                              int generation, std::string_view rule);
+std::string FormatPatternRle(const Layer& layer, int columns, int rows, const CellMeaning& cells,
+                             std::string_view name, int generation, std::string_view rule);
 
-// RLE of rows of 'O' (live) and '.', top first, at their full size: the
-// header gives the rows' width and height even where the edges are dead.
+// Which letters a pattern is written with: 'b' and 'o', or '.', 'A' (live),
+// 'B' .. 'X' and "pA" .. "yO" for the states after.
+enum class RleLetters { TwoStates, ManyStates };
+
+// RLE of rows of cells, top first, at their full size: the header gives the
+// rows' width and height even where the edges are dead. With two states only
+// 'O' is live; with many, each cell's state is written (CellSpelling.h).
 std::string FormatRowsRle(std::span<const std::string> rows, std::string_view name, int generation,
-                          std::string_view rule);
+                          std::string_view rule, RleLetters letters = RleLetters::TwoStates);
+
+// The rule a world's patterns are written under: LifeHistory for a world
+// of history (CellMeaning), otherwise the rule's own string.
+std::string PatternRule(const World& world);
+
+// The state a spelled cell is written as among many: 0 dead, 1 live, 2 history, a dying cell its state.
+int WrittenState(char cell);
 
 }  // namespace life

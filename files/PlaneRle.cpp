@@ -47,16 +47,16 @@ class RunWriter {
     }
     Flush();
     if (y != y_) {
-      body_.Token(Gap(y_, y), '$');
+      body_.Token(Gap(y_, y), "$");
       y_ = y;
       x_ = left_;
     }
-    if (x > x_) body_.Token(Gap(x_, x), 'b');
+    if (x > x_) body_.Token(Gap(x_, x), "b");
     x_ = After(x);
     run_ = 1;
   }
   void Flush() {
-    if (run_ > 0) body_.Token(run_, 'o');
+    if (run_ > 0) body_.Token(run_, "o");
     run_ = 0;
   }
  private:
@@ -90,7 +90,7 @@ bool WritePlaneRle(const TailedPlane& plane, std::string_view name, std::int64_t
     band = end;
   }
   runs.Flush();
-  body.Token(1, '!');
+  body.Token(1, "!");
   return body.Finish();
 }
 

@@ -25,14 +25,15 @@ class RleLines {
     pending_ += text;
     if (pending_.size() >= kRlePieceBytes) Send();
   }
-  void Token(std::int64_t count, char tag) {
+  // `tag` is one cell letter, or two for the states past 'X'.
+  void Token(std::int64_t count, std::string_view tag) {
     char token[24];
     std::size_t size = 0;
     if (count > 1) {
       const std::string digits = std::to_string(count);
-      size = digits.copy(token, sizeof token - 1);
+      size = digits.copy(token, sizeof token - 3);
     }
-    token[size++] = tag;
+    size += tag.copy(token + size, 2);
     if (line_.size() + size > kLongestRleLine) FlushLine();
     line_.append(token, size);
   }

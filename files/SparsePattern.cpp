@@ -23,14 +23,14 @@ class SparseCells : public PatternCells {
  public:
   explicit SparseCells(std::int64_t most) : most_(most) {}
 
-  void AddLiveRun(std::int64_t column, std::int64_t row, std::int64_t count) override {
+  void AddRun(std::int64_t column, std::int64_t row, std::int64_t count, char cell) override {
     if (count <= 0 || TooMany()) return;
     if (count > most_ - cells_) {
       cells_ = most_ + 1;
       return;
     }
     cells_ += count;
-    runs_.push_back({column, row, count});
+    runs_.push_back({column, row, count, cell});
   }
   void Declare(std::int64_t, std::int64_t) override {}
 
@@ -65,6 +65,7 @@ SparsePatternRead ReadSparsePattern(std::string_view bytes, std::int64_t mostCel
       problem = ReadRleCells(text, cells, facts, kPlaneRleLimits);
       pattern.Name = std::move(facts.name);
       pattern.Rule = std::move(facts.rule);
+      pattern.LifeHistory = facts.lifeHistory;
       origin = facts.position.value_or(PlanePosition{});
       break;
     }
@@ -72,6 +73,12 @@ SparsePatternRead ReadSparsePattern(std::string_view bytes, std::int64_t mostCel
     case PatternFormat::Life106: problem = ReadLife106Cells(text, cells, pattern.Name); break;
     case PatternFormat::Life105: problem = ReadLife105Cells(text, cells, pattern.Rule); break;
     case PatternFormat::Macrocell: problem = ReadMacrocellCells(text, cells, pattern.Rule, mostCells); break;
+    case PatternFormat::Mcell: {
+      RleFacts facts;
+      problem = ReadMcellCells(text, cells, facts, kPlaneRleLimits);
+      pattern.Rule = std::move(facts.rule);
+      break;
+    }
     case PatternFormat::Unknown: return {std::nullopt, ReadPattern(bytes, 1, 1).problem};
   }
   if (!problem.empty()) return {std::nullopt, std::move(problem)};

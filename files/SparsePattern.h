@@ -9,15 +9,18 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/patterns/CellSpelling.h"
 #include "files/Pattern.h"
 
 namespace life {
 
-// `length` live cells from (x, y) to the right.
+// `length` cells from (x, y) to the right, live unless `cell` spells
+// another state (CellSpelling.h).
 struct CellRun {
   std::int64_t x = 0;
   std::int64_t y = 0;
   std::int64_t length = 0;
+  char cell = kLiveCell;
   bool operator==(const CellRun&) const = default;
 };
 
@@ -29,9 +32,10 @@ struct SparsePattern {
   // "#CXRLE Pos=" (else at (0, 0)), Life 1.06 and 1.05 cells at their
   // coordinates, plaintext from (0, 0).
   std::vector<CellRun> Runs;
-  std::int64_t LiveCells = 0;
+  std::int64_t LiveCells = 0;  // the cells of all runs, whatever their state
   std::string Name;
   std::string Rule;  // as written, any bounded-grid suffix included; empty when none
+  bool LifeHistory = false;  // read from LifeHistory: Rule is B3/S23, history cells among the runs
   PatternFormat Format = PatternFormat::Unknown;
 };
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/patterns/CellSpelling.h"
+
 namespace life {
 
 namespace {
@@ -190,6 +192,27 @@ constexpr std::array<Creature, kCreatureCount> kCatalogue{{
     {"Crossed Lines", {}},
 }};
 
+// Writes spelled cells as the world's values. Stamped into CurrentWorld, a
+// cell whose fade matters (a dying or fading one, or any under Generations,
+// where a dead cell must not die on from what NextWorld held) writes NextWorld
+// too, from which the next generation steps it.
+class CellStamp {
+ public:
+  CellStamp(World& world, Layer& layer)
+      : meaning_(MeaningOf(world)), layer_(layer), next_(&layer == &world.CurrentWorld ? &world.NextWorld : nullptr) {}
+
+  void Put(int x, int y, char cell) {
+    const std::int32_t value = meaning_.Value(cell);
+    layer_[x][y] = value;
+    if (next_ != nullptr && (meaning_.generations || (value != 0 && value != meaning_.alive))) (*next_)[x][y] = value;
+  }
+
+ private:
+  CellMeaning meaning_;
+  Layer& layer_;
+  Layer* next_;
+};
+
 // Column by column, as the layer keeps its cells: a large pattern's rows would
 // each touch every column. x, y are never negative here.
 bool StampByColumns(World& world, Layer& layer, int x, int y, std::span<const std::string_view> rows) {
@@ -200,7 +223,7 @@ bool StampByColumns(World& world, Layer& layer, int x, int y, std::span<const st
   if (width > static_cast<std::size_t>(world.Columns) && rows.size() > static_cast<std::size_t>(world.Rows)) {
     return false;
   }
-  const std::int32_t alive = world.AliveValue();
+  CellStamp stamp(world, layer);
   // A band of rows at a time, so the part of each row read stays in cache.
   constexpr std::size_t kBand = 256;
   for (std::size_t top = 0; top < rows.size(); top += kBand) {
@@ -208,10 +231,9 @@ bool StampByColumns(World& world, Layer& layer, int x, int y, std::span<const st
     const int bandRow = static_cast<int>((static_cast<std::size_t>(y) + top) % static_cast<std::size_t>(world.Rows));
     int column = x % world.Columns;
     for (std::size_t j = 0; j < width; ++j) {
-      auto cells = layer[column];
       int row = bandRow;
       for (const std::string_view line : band) {
-        if (j < line.size()) cells[row] = line[j] == 'O' ? alive : 0;
+        if (j < line.size()) stamp.Put(column, row, line[j]);
         if (++row == world.Rows) row = 0;
       }
       if (++column == world.Columns) column = 0;
@@ -222,15 +244,13 @@ bool StampByColumns(World& world, Layer& layer, int x, int y, std::span<const st
 
 void StampPattern(World& world, Layer& layer, int x, int y, std::span<const std::string_view> rows) {
   if (StampByColumns(world, layer, x, y, rows)) return;
-  const std::int32_t alive = world.AliveValue();
+  CellStamp stamp(world, layer);
   for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
     // Full modulo rather than the one-step wrap: a pattern larger than the
     // grid must still land inside it. x, y, i and j are never negative here.
     const int row = (y + i) % world.Rows;
     const std::string_view line = rows[static_cast<std::size_t>(i)];
-    for (int j = 0; j < static_cast<int>(line.size()); ++j) {
-      layer[(x + j) % world.Columns][row] = line[static_cast<std::size_t>(j)] == 'O' ? alive : 0;
-    }
+    for (int j = 0; j < static_cast<int>(line.size()); ++j) stamp.Put((x + j) % world.Columns, row, line[static_cast<std::size_t>(j)]);
   }
 }
 

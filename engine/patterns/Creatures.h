@@ -46,7 +46,8 @@ std::span<const Creature> CreatureCatalogue();
 // places nothing. Only CurrentWorld changes; Population is recounted.
 void PlaceCreature(World& world, int x, int y, int index);
 
-// Stamps rows of 'O' (live) and '.' (dead) with their top-left corner at
+// Stamps rows of cells (spelled as CellSpelling.h says: 'O' live, '.' dead,
+// and the states of patterns with more) with their top-left corner at
 // (x, y), wrapping and clearing like the catalogue's patterns. An anchor
 // outside the active grid places nothing. Population is recounted.
 void PlacePattern(World& world, int x, int y, std::span<const std::string_view> rows);

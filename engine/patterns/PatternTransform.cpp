@@ -42,9 +42,10 @@ std::vector<std::string> Transform(std::span<const Row> rows, const Orientation&
   for (int y = 0; y < height; ++y) {
     const std::string_view row = rows[static_cast<std::size_t>(y)];
     for (int x = 0; x < static_cast<int>(row.size()); ++x) {
-      if (row[static_cast<std::size_t>(x)] != 'O') continue;
+      const char cell = row[static_cast<std::size_t>(x)];
+      if (cell == '.') continue;
       const Orientation::Cell to = orientation.Map(x, y, width, height);
-      turned[static_cast<std::size_t>(to.y)][static_cast<std::size_t>(to.x)] = 'O';
+      turned[static_cast<std::size_t>(to.y)][static_cast<std::size_t>(to.x)] = cell;
     }
   }
   return turned;

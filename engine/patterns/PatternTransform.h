@@ -44,8 +44,8 @@ class Orientation {
   int quarterTurns_ = 0;  // 0 .. 3, clockwise, applied after the mirror
 };
 
-// Rows of 'O' and '.' turned. Short rows count as padded with '.', so the
-// result is a full rectangle.
+// Rows of cells turned, every cell other than '.' carried as it is spelled.
+// Short rows count as padded with '.', so the result is a full rectangle.
 std::vector<std::string> TransformRows(std::span<const std::string_view> rows, const Orientation& orientation);
 std::vector<std::string> TransformRows(std::span<const std::string> rows, const Orientation& orientation);
 

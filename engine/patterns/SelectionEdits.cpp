@@ -1,5 +1,7 @@
 #include "engine/patterns/SelectionEdits.h"
 
+#include "engine/patterns/CellSpelling.h"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -32,9 +34,9 @@ std::vector<std::string> SelectedRows(const World& world, const GridRect& select
   const GridRect rect = FitToGrid(selection, world.Columns, world.Rows);
   std::vector<std::string> rows(static_cast<std::size_t>(rect.height),
                                 std::string(static_cast<std::size_t>(rect.width), '.'));
-  const std::int32_t alive = world.AliveValue();
+  const CellMeaning meaning = MeaningOf(world);
   ForEachCell(world, rect, [&](int x, int y, int i, int j) {
-    if (world.CurrentWorld[x][y] == alive) rows[static_cast<std::size_t>(j)][static_cast<std::size_t>(i)] = 'O';
+    rows[static_cast<std::size_t>(j)][static_cast<std::size_t>(i)] = meaning.Spelling(world.CurrentWorld[x][y]);
   });
   return rows;
 }

@@ -15,7 +15,9 @@
 
 namespace life {
 
-// The rectangle's live cells as rows of 'O' and '.', top first, its full size.
+// The rectangle's cells as rows, top first, its full size: 'O' live, '.'
+// dead or fading, and under a Generations rule (or in a world of history)
+// the other states as CellSpelling.h spells them.
 std::vector<std::string> SelectedRows(const World& world, const GridRect& rect);
 
 // Every cell inside, or every cell outside, becomes dead.

@@ -196,6 +196,9 @@ struct World {
   // steps down the tail as a fading one does. The tail chosen for two-state
   // rules waits here meanwhile (SetWorldRule keeps both).
   int LifeTailLength = 50;
+  // Opened from a LifeHistory pattern: under B3/S23 its fading cells are
+  // written back as that format's history (cells that were once alive).
+  bool KeepsHistory = false;
   int Iterations = 0;
   int Population = 0;  // live cells of the world as it now stands
   // Of the latest generation, counted only when CountChanges is set (it

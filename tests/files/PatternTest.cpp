@@ -50,7 +50,6 @@ TEST(ReadPattern, RleMeansTheseCells) {
       {"count on $ skips empty rows", "x = 1, y = 4\no$2$o!", "O\n.\n.\nO"},
       {"no trailing !", "x = 2, y = 1\n2o", "OO"},
       {"CR LF line ends", "#N Blinker\r\nx = 3, y = 1\r\n3o!\r\n", "OOO", "Blinker"},
-      {"multi-state letters are live", "x = 6, y = 1, rule = Generations\n.A.pB2C!", ".O.OOO", "", "Generations"},
       {"text after ! is ignored", "x = 1, y = 1\no!junk 5%%\nmore", "O"},
       {"count split over a line break", "x = 12, y = 1\n1\n2o!", "OOOOOOOOOOOO"},
       {"content wider than the header", "x = 1, y = 1\n3o!", "OOO"},
@@ -137,7 +136,7 @@ TEST(ReadPattern, BadInputSaysWhereAndWhat) {
       {" \r\n\n", "the text is empty"},
       {"Hello there!",
        "this is not a pattern: expected an RLE header \"x = <columns>, y = <rows>\" (after any # lines), "
-       "plaintext rows of '.' and 'O', \"#Life 1.06\", \"#Life 1.05\" or \"[M2]\""},
+       "plaintext rows of '.' and 'O', \"#Life 1.06\", \"#Life 1.05\", \"#MCell\" or \"[M2]\""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

@@ -109,7 +109,10 @@ void FileCommands::OpenWorldText(Layer& layer, const QString& path) {
   parts_.simulation.BeginEdit();
   const WorldFileOpen open = OpenWorldFileNoting(layer, parts_.world.Columns, parts_.world.Rows, parts_.world.AliveValue(), path);
   // The opened world fades from its own values, not from the world before.
-  if (open.problem.isEmpty() && &layer == &parts_.world.CurrentWorld) StartFadesFromCurrentWorld(parts_.world);
+  if (open.problem.isEmpty() && &layer == &parts_.world.CurrentWorld) {
+    StartFadesFromCurrentWorld(parts_.world);
+    parts_.world.KeepsHistory = false;
+  }
   parts_.simulation.WorldEdited();
   parts_.report(open.problem.isEmpty() ? open.note : open.problem);
 }
@@ -202,6 +205,7 @@ void FileCommands::OpenPatternInto(Layer& layer, const Pattern& pattern) {
       }
     }
   }
+  parts_.world.KeepsHistory = pattern.LifeHistory;
   const std::vector<std::string_view> rows = RowViews(pattern);
   const QSize fitting = SizeFitting(pattern.Width, pattern.Height, grid.width(), grid.height());
   parts_.simulation.ResizeWorld(fitting.width(), fitting.height());

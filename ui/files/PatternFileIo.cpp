@@ -86,8 +86,8 @@ PatternLoad PatternFromClipboard(const QMimeData* data, int columns, int rows) {
 }
 
 QString LayerAsRle(const World& world, const Layer& layer, int generation, const QString& name) {
-  return QString::fromStdString(FormatPatternRle(layer, world.Columns, world.Rows, world.AliveValue(),
-                                                 name.toStdString(), generation, RuleString(world.ConwayRules.rule)));
+  return QString::fromStdString(FormatPatternRle(layer, world.Columns, world.Rows, MeaningOf(world),
+                                                 name.toStdString(), generation, PatternRule(world)));
 }
 
 QString CurrentWorldAsRle(const World& world, const QString& name) {
@@ -95,20 +95,20 @@ QString CurrentWorldAsRle(const World& world, const QString& name) {
 }
 
 QString SelectionAsRle(const World& world, const GridRect& rect, const QString& name) {
-  return QString::fromStdString(FormatRowsRle(SelectedRows(world, rect), name.toStdString(), world.Iterations,
-                                              RuleString(world.ConwayRules.rule)));
+  const RleLetters letters = MeaningOf(world).ManyStates() ? RleLetters::ManyStates : RleLetters::TwoStates;
+  return QString::fromStdString(
+      FormatRowsRle(SelectedRows(world, rect), name.toStdString(), world.Iterations, PatternRule(world), letters));
 }
 
 QString SaveLayerAsRle(const World& world, const Layer& layer, int generation, const QString& path,
                        const WriteFaults& faults) {
   // Written as it is made: a large world's text is never held whole.
   const std::string name = QFileInfo(path).completeBaseName().toStdString();
-  const std::string rule = RuleString(world.ConwayRules.rule);
+  const std::string rule = PatternRule(world);
+  const CellMeaning cells = MeaningOf(world);
   const FileWrite written = ReplaceFileWith(
       path,
-      [&](const ByteSink& sink) {
-        WritePatternRle(layer, world.Columns, world.Rows, world.AliveValue(), name, generation, rule, sink);
-      },
+      [&](const ByteSink& sink) { WritePatternRle(layer, world.Columns, world.Rows, cells, name, generation, rule, sink); },
       faults);
   if (written.reason.isEmpty()) return {};
   return Tr("Could not save the world to \"%1\": %2.").arg(Shown(path), written.reason);

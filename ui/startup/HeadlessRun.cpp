@@ -5,6 +5,7 @@
 #include <memory>
 #include <new>
 
+#include "engine/patterns/CellSpelling.h"
 #include "engine/wraparound/Generation.h"
 #include "engine/rules/GridSuffix.h"
 #include "engine/rules/NeighbourhoodTable.h"
@@ -123,24 +124,27 @@ std::optional<TaskOutcome> RunOnTorus(const RunSetup& setup, int generations, st
   }
   auto world = std::make_shared<World>();
   world->SetGridSize(size.width(), size.height());
-  world->TailLength = world->PreviousTailLength = 0;
-  // A Generations rule's dying states are the tail: it takes their number.
+  // No tail beyond a Generations rule's own dying states: the output holds the pattern's cells alone.
+  world->TailLength = world->PreviousTailLength = world->LifeTailLength = 0;
   SetWorldRule(*world, setup.rule);
+  world->KeepsHistory = setup.pattern.LifeHistory;
+  const CellMeaning cells = MeaningOf(*world);
   const std::int64_t left = (size.width() - static_cast<std::int64_t>(width)) / 2;
   const std::int64_t top = (size.height() - static_cast<std::int64_t>(height)) / 2;
   for (const CellRun& run : setup.pattern.Runs) {
+    const std::int32_t value = cells.Value(run.cell);
     for (std::int64_t i = 0; i < run.length; ++i) {
       const auto x = static_cast<int>(left + (run.x - box.left) + i);
       const auto y = static_cast<int>(top + (run.y - box.top));
-      world->CurrentWorld[x][y] = world->NextWorld[x][y] = world->AliveValue();
+      world->CurrentWorld[x][y] = world->NextWorld[x][y] = value;
     }
   }
   for (int generation = 0; generation < generations; ++generation) AdvanceGeneration(*world);
   population = world->CountLiveCells();
-  const std::string rule = RuleString(setup.rule) + ":T" + std::to_string(size.width()) + "," + std::to_string(size.height());
+  const std::string rule = PatternRule(*world) + ":T" + std::to_string(size.width()) + "," + std::to_string(size.height());
   const std::string name = setup.pattern.Name;
-  write = [world, rule, name, generations](const ByteSink& sink) {
-    WritePatternRle(world->CurrentWorld, world->Columns, world->Rows, world->AliveValue(), name, generations, rule, sink);
+  write = [world, cells, rule, name, generations](const ByteSink& sink) {
+    WritePatternRle(world->CurrentWorld, world->Columns, world->Rows, cells, name, generations, rule, sink);
   };
   return std::nullopt;
 }
