@@ -1,9 +1,10 @@
 // Feeds arbitrary bytes to the pattern reader on a grid chosen by the first
 // two bytes. Traps if a pattern comes back larger than the grid or malformed,
-// or if writing it as RLE and reading that again loses or adds a live cell.
-// Macrocell text goes through the hashed plane and back instead, and traps
-// if the tree written and read again differs, or the pattern readers of the
-// grid and the plane find other cells in it.
+// if writing it as RLE and reading that again loses or adds a live cell, or
+// if writing every state it has (dying, history) and reading that again
+// changes a cell. Macrocell text goes through the hashed plane and back
+// instead, and traps if the tree written and read again differs, or the
+// pattern readers of the grid and the plane find other cells in it.
 // The same bytes are read for the unbounded plane (Life 1.05, #CXRLE
 // positions and gzip included): the plane's RLE read back must give the
 // same cells at the same places.
@@ -14,6 +15,7 @@
 #include <string_view>
 
 #include "files/Macrocell.h"
+#include "engine/patterns/CellSpelling.h"
 #include "engine/rules/NeighbourhoodTable.h"
 #include "engine/plane/TailedPlane.h"
 #include "files/Pattern.h"
@@ -35,7 +37,9 @@ bool WellFormed(const life::Pattern& pattern, int columns, int rows) {
   if (static_cast<int>(pattern.Rows.size()) != pattern.Height) return false;
   return std::all_of(pattern.Rows.begin(), pattern.Rows.end(), [&](const std::string& row) {
     return static_cast<int>(row.size()) == pattern.Width &&
-           std::all_of(row.begin(), row.end(), [](char c) { return c == 'O' || c == '.'; });
+           std::all_of(row.begin(), row.end(), [](char c) {
+             return c == life::kLiveCell || c == life::kDeadCell || c == life::kHistoryCell || life::DyingState(c) > 0;
+           });
   });
 }
 
@@ -72,6 +76,7 @@ void FuzzMacrocell(std::string_view text) {
 life::TailedPlane PlaneOf(const life::SparsePattern& pattern) {
   life::TailedPlane plane(life::NeighbourhoodTable::Of(life::kConwayRule));
   for (const life::CellRun& run : pattern.Runs) {
+    if (run.cell != life::kLiveCell) continue;
     for (std::int64_t i = 0; i < run.length; ++i) plane.SetCell(run.x + i, run.y, plane.AliveValue());
   }
   return plane;
@@ -136,5 +141,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if ((copy.Rows[y][x] == 'O') != (pattern.Rows[top + y][left + x] == 'O')) __builtin_trap();
     }
   }
+
+  // Every state, written with the letters of patterns with more states, reads back as it was.
+  const std::string states = life::FormatRowsRle(pattern.Rows, pattern.Name, 0,
+                                                 pattern.LifeHistory ? "LifeHistory" : "B3/S23",
+                                                 life::RleLetters::ManyStates);
+  const life::PatternRead back = life::ReadPattern(states, columns, rows);
+  if (!back.pattern || back.pattern->Rows != pattern.Rows) __builtin_trap();
   return 0;
 }

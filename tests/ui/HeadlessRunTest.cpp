@@ -106,6 +106,37 @@ TEST_F(HeadlessRunTest, GenerationsRulesRunWithTheirDyingStates) {
   }
 }
 
+// Patterns of more states run in their states and are written with them: a
+// Brian's Brain domino two generations on (live cells dying, dying ones
+// dead, births beside them), from RLE or an MCell file's wrap-around board;
+// LifeHistory runs as Life and is written as LifeHistory.
+TEST_F(HeadlessRunTest, PatternsOfMoreStatesRunAndAreWrittenInTheirStates) {
+  const char* const domino = "#C Generation 2\nx = 4, y = 5, rule = /2/3:T10,10\n.2A$.2B$A2.A$.2B$.2A!\n";
+  const QString out = folder.filePath("out.rle");
+  struct Case {
+    const char* name;
+    const char* text;
+    QStringList arguments;
+    const char* printed;
+    const char* written;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"domino.rle", "x = 2, y = 1, rule = /2/3:T10,10\n2A!\n", {}, "2: 6\n", domino},
+           {"domino.rle", "x = 2, y = 1, rule = /2/3\n2A!\n", {"--size", "10x10"}, "2: 6\n", domino},
+           {"domino.mcl", "#MCell 4.20\n#GAME Generations\n#RULE /2/3\n#BOARD 10x10\n#WRAP 1\n#L 2A\n", {}, "2: 6\n",
+            domino},
+           {"blinker.rle", "x = 3, y = 2, rule = LifeHistory:T10,10\n3A$3B!\n", {}, "2: 3\n",
+            "#C Generation 2\nx = 3, y = 1, rule = LifeHistory:T10,10\n3A!\n"},
+       }) {
+    const QStringList arguments = QStringList{"--generations", "2", "--output", out} + c.arguments +
+                                  QStringList{Write(c.name, c.text)};
+    const Ran ran = RunProgram(arguments);
+    EXPECT_EQ(ran.status, 0) << ran.err.toStdString();
+    EXPECT_EQ(ran.out, c.printed) << arguments.join(' ').toStdString();
+    EXPECT_EQ(Read(out), c.written) << arguments.join(' ').toStdString();
+  }
+}
+
 TEST_F(HeadlessRunTest, MistakesSayWhatIsWrongAndWriteNothing) {
   const QString glider = Write("glider.rle", "x = 3, y = 3\nbo$2bo$3o!\n");
   const QString edges = Write("edges.rle", "x = 1, y = 1, rule = B3/S23:P30,20\no!\n");

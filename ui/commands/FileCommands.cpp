@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/patterns/CellSpelling.h"
 #include "engine/patterns/Creatures.h"
 #include "engine/rules/GridSuffix.h"
 #include "engine/rules/Rule.h"
@@ -264,8 +265,11 @@ void FileCommands::PutOnPlane(Universe& plane, const SparsePattern& pattern, con
     }
   }
   plane.Clear();
+  const CellMeaning cells{plane.AliveValue(), parts_.world.ConwayRules.rule.IsGenerations(), false};
   for (const CellRun& run : pattern.Runs) {
-    for (std::int64_t i = 0; i < run.length; ++i) plane.SetCell(run.x + i, run.y, plane.AliveValue());
+    const std::int32_t value = cells.Value(run.cell);
+    if (value == 0) continue;
+    for (std::int64_t i = 0; i < run.length; ++i) plane.SetCell(run.x + i, run.y, value);
   }
   plane.CellsChanged();
   plane.StartFromHere();

@@ -160,8 +160,11 @@ std::optional<TaskOutcome> RunOnPlane(const RunSetup& setup, int generations, st
   const bool dying = setup.rule.IsGenerations();
   auto plane = std::make_shared<TailedPlane>(table, dying ? setup.rule.states - 2 : 0);
   plane->SetGenerations(dying);
+  const CellMeaning cells{plane->AliveValue(), dying, false};
   for (const CellRun& run : setup.pattern.Runs) {
-    for (std::int64_t i = 0; i < run.length; ++i) plane->SetCell(run.x + i, run.y, plane->AliveValue());
+    const std::int32_t value = cells.Value(run.cell);
+    if (value == 0) continue;
+    for (std::int64_t i = 0; i < run.length; ++i) plane->SetCell(run.x + i, run.y, value);
   }
   for (int generation = 0; generation < generations; ++generation) plane->Step();
   population = plane->Population();
