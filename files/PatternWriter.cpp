@@ -21,16 +21,19 @@ struct Box {
 // How each value of a layer spells, looked up for the values a byte holds.
 class Spellings {
  public:
-  explicit Spellings(const CellMeaning& cells) : cells_(cells) {
+  explicit Spellings(const CellMeaning& cells) : cells_(cells), many_(cells.ManyStates()) {
     for (std::size_t v = 0; v < narrow_.size(); ++v) narrow_[v] = cells.Spelling(static_cast<std::int32_t>(v));
   }
   char operator()(std::int32_t value) const {
+    // Two states, the usual case, by a comparison alone.
+    if (!many_) return value == cells_.alive ? kLiveCell : kDeadCell;
     return value >= 0 && value < static_cast<std::int32_t>(narrow_.size()) ? narrow_[static_cast<std::size_t>(value)]
                                                                            : cells_.Spelling(value);
   }
 
  private:
   CellMeaning cells_;
+  bool many_;
   std::array<char, 256> narrow_{};
 };
 
@@ -49,15 +52,56 @@ Box PatternBox(const Layer& layer, int columns, int rows, const Spellings& spell
   return box;
 }
 
-// "A" .. "X", then "pA" .. "yO"; '.' for a dead cell.
-std::string StateLetters(int state) {
-  if (state == 0) return ".";
-  if (state <= 24) return std::string(1, static_cast<char>('A' + state - 1));
-  return {static_cast<char>('p' + (state - 25) / 24), static_cast<char>('A' + (state - 25) % 24)};
+// One cell letter, or two for the states past 'X'.
+struct Tag {
+  char letters[2];
+  std::size_t size;
+  std::string_view View() const { return {letters, size}; }
+};
+
+// 'b' and 'o'; or '.', "A" .. "X", then "pA" .. "yO".
+template <bool Many>
+Tag TagOf(int state) {
+  if constexpr (!Many) return {{state != 0 ? 'o' : 'b', 0}, 1};
+  if (state == 0) return {{'.', 0}, 1};
+  if (state <= 24) return {{static_cast<char>('A' + state - 1), 0}, 1};
+  return {{static_cast<char>('p' + (state - 25) / 24), static_cast<char>('A' + (state - 25) % 24)}, 2};
 }
 
-// The header and body of a width x height rectangle; row(j) gives row j,
-// counted from the top, as `width` spelled cells.
+template <bool Many>
+int StateOf(char cell) {
+  if constexpr (Many) {
+    return WrittenState(cell);
+  } else {
+    return cell == kLiveCell ? 1 : 0;
+  }
+}
+
+// The body of a width x height rectangle; row(j) gives row j, counted from
+// the top, as `width` spelled cells.
+template <bool Many, typename Row>
+void WriteRuns(int width, int height, Row& row, RleLines& body) {
+  int endsOfRow = 0;  // '$' owed before the next cell that is not dead
+  for (int j = 0; j < height && !body.Stopped(); ++j) {
+    const char* cells = row(j);
+    int i = 0;
+    while (i < width) {
+      const int state = StateOf<Many>(cells[i]);
+      int run = 1;
+      while (i + run < width && StateOf<Many>(cells[i + run]) == state) ++run;
+      // Dead cells at the end of a row are left to the '$'.
+      if (state != 0 || i + run < width) {
+        if (endsOfRow > 0) body.Token(endsOfRow, "$");
+        endsOfRow = 0;
+        body.Token(run, TagOf<Many>(state).View());
+      }
+      i += run;
+    }
+    ++endsOfRow;
+  }
+}
+
+// The header and body of a width x height rectangle.
 template <typename Row>
 bool WriteRle(int width, int height, Row row, RleLetters letters, std::string_view name, int generation,
               std::string_view rule, const TextSink& sink) {
@@ -66,27 +110,10 @@ bool WriteRle(int width, int height, Row row, RleLetters letters, std::string_vi
   body.Text("#C Generation " + std::to_string(generation) + "\n");
   body.Text("x = " + std::to_string(width) + ", y = " + std::to_string(height) + ", rule = " + OneLine(rule) +
             "\n");
-
-  const bool many = letters == RleLetters::ManyStates;
-  const auto stateOf = [many](char cell) { return many ? WrittenState(cell) : (cell == kLiveCell ? 1 : 0); };
-  const auto tag = [many](int state) { return many ? StateLetters(state) : std::string(1, state != 0 ? 'o' : 'b'); };
-  int endsOfRow = 0;  // '$' owed before the next cell that is not dead
-  for (int j = 0; j < height && !body.Stopped(); ++j) {
-    const char* cells = row(j);
-    int i = 0;
-    while (i < width) {
-      const int state = stateOf(cells[i]);
-      int run = 1;
-      while (i + run < width && stateOf(cells[i + run]) == state) ++run;
-      // Dead cells at the end of a row are left to the '$'.
-      if (state != 0 || i + run < width) {
-        if (endsOfRow > 0) body.Token(endsOfRow, "$");
-        endsOfRow = 0;
-        body.Token(run, tag(state));
-      }
-      i += run;
-    }
-    ++endsOfRow;
+  if (letters == RleLetters::ManyStates) {
+    WriteRuns<true>(width, height, row, body);
+  } else {
+    WriteRuns<false>(width, height, row, body);
   }
   body.Token(1, "!");
   return body.Finish();

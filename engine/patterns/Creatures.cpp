@@ -202,9 +202,16 @@ class CellStamp {
       : meaning_(MeaningOf(world)), layer_(layer), next_(&layer == &world.CurrentWorld ? &world.NextWorld : nullptr) {}
 
   void Put(int x, int y, char cell) {
+    // Live and dead cells, nearly all of any pattern, without the lookup.
+    if (cell == kLiveCell || cell == kDeadCell) {
+      const std::int32_t value = cell == kLiveCell ? meaning_.alive : 0;
+      layer_[x][y] = value;
+      if (next_ != nullptr && meaning_.generations) (*next_)[x][y] = value;
+      return;
+    }
     const std::int32_t value = meaning_.Value(cell);
     layer_[x][y] = value;
-    if (next_ != nullptr && (meaning_.generations || (value != 0 && value != meaning_.alive))) (*next_)[x][y] = value;
+    if (next_ != nullptr) (*next_)[x][y] = value;
   }
 
  private:

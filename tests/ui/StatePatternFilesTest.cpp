@@ -115,6 +115,28 @@ TEST_F(StatePatternFilesTest, AGenerationsPatternKeepsItsStatesByEveryRoute) {
   EXPECT_EQ(Problem(), nullptr) << ProblemText();
 }
 
+// A selection of a Generations world is copied with its dying cells at its
+// own size, and placed as a pattern it puts them down again.
+TEST_F(StatePatternFilesTest, ASelectionKeepsItsDyingCells) {
+  MenuItem("HideControls1")->trigger();
+  form.OpenCurrentWorld(Write("brain.rle", kBrain));
+  const int x = (world().Columns - 4) / 2;
+  const int y = (world().Rows - 2) / 2;
+  const auto drag = [this](QPoint from, QPoint to) {
+    QTest::mousePress(form.windowHandle(), Qt::LeftButton, Qt::ShiftModifier, from);
+    QTest::mouseMove(form.windowHandle(), to);
+    QTest::mouseRelease(form.windowHandle(), Qt::LeftButton, Qt::ShiftModifier, to);
+  };
+  drag(CellCentre(x - 1, y - 1), CellCentre(x + 4, y + 2));
+  ASSERT_TRUE(form.Selection());
+  EXPECT_EQ(Body(Copied()), "x = 6, y = 4, rule = /2/3\n$.2A2B$.B2.A!\n");
+
+  MenuItem("PlaceSelection1")->trigger();
+  ClickCell(20, 20);
+  EXPECT_EQ(ValuesAt(world().CurrentWorld, 21, 21, 4, 2), kBrainValues);
+  EXPECT_TRUE(ScreenShowsWorld(form));
+}
+
 // MCell files through each way a pattern comes in, gzip-compressed too; a
 // wrap-around board sizes the world, and opening takes the file's rule.
 TEST_F(StatePatternFilesTest, McellFilesOpenByEveryRoute) {
