@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -147,13 +148,24 @@ TEST_F(StatePatternFilesTest, McellFilesOpenByEveryRoute) {
   ASSERT_EQ(world().AliveValue(), 51);
   Click(panel().ButtonDead);
   Write("brain.mcl.gz", GzipText(mcell));
+  // A pattern to place offers its rule, its board left for opening.
+  const auto answer = [this](const char* button) {
+    auto* offer = form.findChild<QMessageBox*>("PatternRule");
+    ASSERT_NE(offer, nullptr);
+    EXPECT_NE(offer->text().indexOf("the rule /2/3;"), -1) << offer->text().toStdString();
+    Click(offer->findChild<QPushButton*>(button));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return form.findChild<QMessageBox*>("PatternRule") == nullptr; }));
+  };
   form.OpenPatternToPlace(folder.filePath("brain.mcl.gz"));
+  answer("KeepWorldRule");
   EXPECT_EQ(panel().ComboBoxCreature->currentText(), "brain.mcl");
   ClickCell(60, 50);
   EXPECT_EQ(ValuesAt(world().CurrentWorld, 60, 50, 4, 2), underLife);
   Paste(mcell);
+  answer("UsePatternRule");
+  EXPECT_EQ(RuleString(world().ConwayRules.rule), "/2/3");
   ClickCell(70, 55);
-  EXPECT_EQ(ValuesAt(world().CurrentWorld, 70, 55, 4, 2), underLife);
+  EXPECT_EQ(ValuesAt(world().CurrentWorld, 70, 55, 4, 2), kBrainValues);
   EXPECT_TRUE(ScreenShowsWorld(form));
 
   form.OpenCurrentWorld(Write("brain.mcl", mcell));
