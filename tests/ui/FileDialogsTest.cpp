@@ -163,8 +163,8 @@ const std::vector<OpenCommand>& OpenCommands() {
   return commands;
 }
 
-const QString kEveryKind = "World and pattern files (*.txt *.rle *.cells *.lif *.life *.mc *.mcl)";
-const QString kPatterns = "Patterns (*.rle *.cells *.lif *.life *.mc *.mcl)";
+const QString kEveryKind = "World and pattern files (*.txt *.rle *.cells *.lif *.life *.mc *.mcl *.gz)";
+const QString kPatterns = "Patterns (*.rle *.cells *.lif *.life *.mc *.mcl *.gz)";
 
 // In a folder of world and pattern files each open command shows every file
 // the viewer reads: the world opens start on the type listing them all, the
@@ -218,7 +218,7 @@ TEST_F(FileDialogsTest, TheTypeLastChosenIsKeptForEachPurpose) {
     QString expectedAtStart;
   };
   const std::vector<Case> cases = {
-      {OpenCommands()[0], "Patterns (*.rle *.cells *.lif *.life *.mc *.mcl)", kEveryKind},
+      {OpenCommands()[0], "Patterns (*.rle *.cells *.lif *.life *.mc *.mcl *.gz)", kEveryKind},
       {OpenCommands()[1], "", kPatterns},  // a world file: the initial world holds no pattern
       {OpenCommands()[2], "All files (*)", kPatterns},
       {OpenCommands()[2], "", "All files (*)"},

@@ -725,8 +725,8 @@ TEST_F(PatternCommandsTest, SaveDialogsRleTypeWritesAPatternNamedDotRle) {
   auto* open = form.findChild<QFileDialog*>("OpenDialog1");
   ASSERT_NE(open, nullptr);
   EXPECT_EQ(open->nameFilters(),
-            QStringList({"World and pattern files (*.txt *.rle *.cells *.lif *.life *.mc *.mcl)", "World files (*.txt)",
-                         "Patterns (*.rle *.cells *.lif *.life *.mc *.mcl)", "All files (*)"}));
+            QStringList({"World and pattern files (*.txt *.rle *.cells *.lif *.life *.mc *.mcl *.gz)", "World files (*.txt)",
+                         "Patterns (*.rle *.cells *.lif *.life *.mc *.mcl *.gz)", "All files (*)"}));
   QTest::keyClick(open, Qt::Key_Escape);
 
   Click(panel().ButtonDead);

@@ -26,11 +26,11 @@ void SelectProposedName(QFileDialog* dialog) {
 }  // namespace
 
 QStringList OpenFileTypes() {
-  return {QObject::tr("World and pattern files (*.txt *.rle *.cells *.lif *.life *.mc *.mcl)"), QObject::tr("World files (*.txt)"),
+  return {QObject::tr("World and pattern files (*.txt *.rle *.cells *.lif *.life *.mc *.mcl *.gz)"), QObject::tr("World files (*.txt)"),
           PatternFileTypes(), QObject::tr("All files (*)")};
 }
 
-QString PatternFileTypes() { return QObject::tr("Patterns (*.rle *.cells *.lif *.life *.mc *.mcl)"); }
+QString PatternFileTypes() { return QObject::tr("Patterns (*.rle *.cells *.lif *.life *.mc *.mcl *.gz)"); }
 
 QStringList SaveFileTypes() { return {QObject::tr("World files (*.txt)"), RleFileType(), MacrocellFileType()}; }
 
