@@ -197,7 +197,7 @@ inline ::testing::AssertionResult ScreenShowsWorld(TForm1& form) {
       const CellPoint cell = view.CellAt(xs.first, ys.first);
       if (covered || overlay.outlined.contains({cell.x, cell.y})) continue;
       const std::int32_t value = ShownValue(world, cell, block);
-      std::uint32_t expected = ToImagePixel(CellColour(value, world.TailLength)) & 0xFFFFFFu;
+      std::uint32_t expected = ToImagePixel(CellColour(value, world.TailLength, world.ConwayRules.rule.IsGenerations())) & 0xFFFFFFu;
       if (overlay.tinted.contains({cell.x, cell.y})) expected = Tinted(expected);
       ++compared;
       for (const QPoint& point : SamplePoints(xs, ys)) {
