@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <vector>
 
 namespace life {
@@ -52,20 +53,14 @@ Box PatternBox(const Layer& layer, int columns, int rows, const Spellings& spell
   return box;
 }
 
-// One cell letter, or two for the states past 'X'.
-struct Tag {
-  char letters[2];
-  std::size_t size;
-  std::string_view View() const { return {letters, size}; }
-};
-
 // 'b' and 'o'; or '.', "A" .. "X", then "pA" .. "yO".
 template <bool Many>
-Tag TagOf(int state) {
-  if constexpr (!Many) return {{state != 0 ? 'o' : 'b', 0}, 1};
-  if (state == 0) return {{'.', 0}, 1};
-  if (state <= 24) return {{static_cast<char>('A' + state - 1), 0}, 1};
-  return {{static_cast<char>('p' + (state - 25) / 24), static_cast<char>('A' + (state - 25) % 24)}, 2};
+std::string_view TagOf(int state) {
+  if constexpr (Many) {
+    return StateLetters(state);
+  } else {
+    return state != 0 ? "o" : "b";
+  }
 }
 
 template <bool Many>
@@ -93,7 +88,7 @@ void WriteRuns(int width, int height, Row& row, RleLines& body) {
       if (state != 0 || i + run < width) {
         if (endsOfRow > 0) body.Token(endsOfRow, "$");
         endsOfRow = 0;
-        body.Token(run, TagOf<Many>(state).View());
+        body.Token(run, TagOf<Many>(state));
       }
       i += run;
     }
@@ -166,6 +161,25 @@ TextSink AppendTo(std::string& text) {
 
 std::string PatternRule(const World& world) {
   return MeaningOf(world).history ? "LifeHistory" : RuleString(world.ConwayRules.rule);
+}
+
+std::string_view StateLetters(int state) {
+  // Two characters a state; the single letters leave the second unused.
+  static const std::array<char, 512> kLetters = [] {
+    std::array<char, 512> letters{'.'};
+    for (int s = 1; s < 256; ++s) {
+      const std::size_t at = 2 * static_cast<std::size_t>(s);
+      if (s <= 24) {
+        letters[at] = static_cast<char>('A' + s - 1);
+      } else {
+        letters[at] = static_cast<char>('p' + (s - 25) / 24);
+        letters[at + 1] = static_cast<char>('A' + (s - 25) % 24);
+      }
+    }
+    return letters;
+  }();
+  const int s = std::clamp(state, 0, 255);
+  return {kLetters.data() + 2 * s, s <= 24 ? std::size_t{1} : std::size_t{2}};
 }
 
 int WrittenState(char cell) {

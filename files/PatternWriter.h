@@ -48,6 +48,9 @@ std::string FormatRowsRle(std::span<const std::string> rows, std::string_view na
 // of history (CellMeaning), otherwise the rule's own string.
 std::string PatternRule(const World& world);
 
+// The letters of a state among many: "." dead, "A" .. "X", then "pA" .. "yO".
+std::string_view StateLetters(int state);
+
 // The state a spelled cell is written as among many: 0 dead, 1 live, 2 history, a dying cell its state.
 int WrittenState(char cell);
 

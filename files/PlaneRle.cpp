@@ -10,21 +10,52 @@ namespace life {
 
 namespace {
 
-using Cell = std::pair<std::int64_t, std::int64_t>;  // row first, so cells sort as they are written
+// A cell to write, row first, so cells sort as they are written.
+struct Spelled {
+  std::int64_t y;
+  std::int64_t x;
+  char cell;
+  bool operator<(const Spelled& other) const { return std::pair(y, x) < std::pair(other.y, other.x); }
+};
 
-// The live cells of one band of tiles, row by row, left to right.
-std::vector<Cell> BandCells(const TailedPlane& plane, const std::vector<TileKey>& tiles) {
-  std::vector<Cell> cells;
+std::string_view CellTag(char cell, bool many) {
+  if (!many) return cell == kDeadCell ? "b" : "o";
+  return StateLetters(WrittenState(cell));
+}
+
+// The cells of one band of tiles that are part of the pattern, row by row, left to right.
+std::vector<Spelled> BandCells(const TailedPlane& plane, const std::vector<TileKey>& tiles, const CellMeaning& meaning) {
+  std::vector<Spelled> cells;
   for (const TileKey& key : tiles) {
     const std::int64_t left = FirstCellOfTile(key.x);
     const std::int64_t top = FirstCellOfTile(key.y);
     plane.ForEachCellIn({left, top, left + (kPlaneTileSide - 1), top + (kPlaneTileSide - 1)},
                         [&](std::int64_t x, std::int64_t y, std::int32_t value) {
-                          if (value == plane.AliveValue()) cells.push_back({y, x});
+                          const char cell = meaning.Spelling(value);
+                          if (cell != kDeadCell) cells.push_back({y, x, cell});
                         });
   }
   std::sort(cells.begin(), cells.end());
   return cells;
+}
+
+// The box of every cell that is part of the pattern: the live box, and under
+// more states than two the box of the other states' cells as well.
+PlaneBox PatternBox(const TailedPlane& plane, const CellMeaning& meaning) {
+  PlaneBox box = plane.LiveBox();
+  if (!meaning.ManyStates()) return box;
+  for (const TileKey& key : plane.TileKeys()) {
+    const std::int64_t left = FirstCellOfTile(key.x);
+    const std::int64_t top = FirstCellOfTile(key.y);
+    plane.ForEachCellIn({left, top, left + (kPlaneTileSide - 1), top + (kPlaneTileSide - 1)},
+                        [&](std::int64_t x, std::int64_t y, std::int32_t value) {
+                          if (meaning.Spelling(value) == kDeadCell) return;
+                          box = box.Empty() ? PlaneBox{x, y, x, y}
+                                            : PlaneBox{std::min(box.left, x), std::min(box.top, y),
+                                                       std::max(box.right, x), std::max(box.bottom, y)};
+                        });
+  }
+  return box;
 }
 
 // The plane's coordinates wrap round, so steps along them are taken
@@ -34,13 +65,15 @@ std::int64_t Gap(std::int64_t from, std::int64_t to) {
   return static_cast<std::int64_t>(static_cast<std::uint64_t>(to) - static_cast<std::uint64_t>(from));
 }
 
-// Runs of live cells from the box's corner; gaps and row ends as 'b' and '$'.
+// Runs of cells of one state from the box's corner; gaps and row ends as
+// dead cells and '$'.
 class RunWriter {
  public:
-  RunWriter(RleLines& body, const PlaneBox& box) : body_(body), left_(box.left), x_(box.left), y_(box.top) {}
+  RunWriter(RleLines& body, const PlaneBox& box, bool many)
+      : body_(body), many_(many), left_(box.left), x_(box.left), y_(box.top) {}
 
-  void Add(std::int64_t y, std::int64_t x) {
-    if (run_ > 0 && y == y_ && x == x_) {
+  void Add(std::int64_t y, std::int64_t x, char cell) {
+    if (run_ > 0 && y == y_ && x == x_ && cell == cell_) {
       ++run_;
       x_ = After(x_);
       return;
@@ -51,27 +84,35 @@ class RunWriter {
       y_ = y;
       x_ = left_;
     }
-    if (x > x_) body_.Token(Gap(x_, x), "b");
+    if (x > x_) body_.Token(Gap(x_, x), CellTag(kDeadCell, many_));
     x_ = After(x);
+    cell_ = cell;
     run_ = 1;
   }
   void Flush() {
-    if (run_ > 0) body_.Token(run_, "o");
+    if (run_ > 0) body_.Token(run_, CellTag(cell_, many_));
     run_ = 0;
   }
  private:
   RleLines& body_;
+  bool many_;
   std::int64_t left_;
   std::int64_t x_;  // the next cell a token would start at
   std::int64_t y_;
-  std::int64_t run_ = 0;  // live cells owed before x_
+  std::int64_t run_ = 0;  // cells spelled cell_ owed before x_
+  char cell_ = kLiveCell;
 };
 
 }  // namespace
 
 bool WritePlaneRle(const TailedPlane& plane, std::string_view name, std::int64_t generation, std::string_view rule,
                    const TextSink& sink) {
-  const PlaneBox box = plane.LiveBox();
+  return WritePlaneRle(plane, CellMeaning{plane.AliveValue()}, name, generation, rule, sink);
+}
+
+bool WritePlaneRle(const TailedPlane& plane, const CellMeaning& meaning, std::string_view name,
+                   std::int64_t generation, std::string_view rule, const TextSink& sink) {
+  const PlaneBox box = PatternBox(plane, meaning);
   // Computed unsigned: a box may span more than half of 64 bits.
   const std::uint64_t width = box.Empty() ? 0 : static_cast<std::uint64_t>(box.right) - static_cast<std::uint64_t>(box.left) + 1;
   const std::uint64_t height = box.Empty() ? 0 : static_cast<std::uint64_t>(box.bottom) - static_cast<std::uint64_t>(box.top) + 1;
@@ -83,10 +124,10 @@ bool WritePlaneRle(const TailedPlane& plane, std::string_view name, std::int64_t
 
   std::vector<TileKey> tiles = plane.TileKeys();
   std::sort(tiles.begin(), tiles.end(), [](const TileKey& a, const TileKey& b) { return std::pair(a.y, a.x) < std::pair(b.y, b.x); });
-  RunWriter runs(body, box);
+  RunWriter runs(body, box, meaning.ManyStates());
   for (auto band = tiles.begin(); band != tiles.end() && !body.Stopped();) {
     const auto end = std::find_if(band, tiles.end(), [&](const TileKey& key) { return key.y != band->y; });
-    for (const auto& [y, x] : BandCells(plane, std::vector<TileKey>(band, end))) runs.Add(y, x);
+    for (const Spelled& cell : BandCells(plane, std::vector<TileKey>(band, end), meaning)) runs.Add(cell.y, cell.x, cell.cell);
     band = end;
   }
   runs.Flush();
@@ -96,8 +137,13 @@ bool WritePlaneRle(const TailedPlane& plane, std::string_view name, std::int64_t
 
 std::string FormatPlaneRle(const TailedPlane& plane, std::string_view name, std::int64_t generation,
                            std::string_view rule) {
+  return FormatPlaneRle(plane, CellMeaning{plane.AliveValue()}, name, generation, rule);
+}
+
+std::string FormatPlaneRle(const TailedPlane& plane, const CellMeaning& meaning, std::string_view name,
+                           std::int64_t generation, std::string_view rule) {
   std::string text;
-  WritePlaneRle(plane, name, generation, rule, [&text](std::string_view piece) {
+  WritePlaneRle(plane, meaning, name, generation, rule, [&text](std::string_view piece) {
     text += piece;
     return true;
   });

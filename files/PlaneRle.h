@@ -1,5 +1,5 @@
 #pragma once
-// Writes the live cells of the unbounded plane as RLE: the pattern's box,
+// Writes the cells of the unbounded plane as RLE: the pattern's box,
 // with its place kept in a "#CXRLE Pos=x,y" line, so reading it back puts
 // every cell where it was. Pure C++.
 
@@ -19,5 +19,12 @@ bool WritePlaneRle(const TailedPlane& plane, std::string_view name, std::int64_t
                    const TextSink& sink);
 std::string FormatPlaneRle(const TailedPlane& plane, std::string_view name, std::int64_t generation,
                            std::string_view rule);
+// The same for cells that mean more: under a Generations rule (CellMeaning)
+// the dying cells are part of the pattern too, written with the letters of
+// patterns with more states.
+bool WritePlaneRle(const TailedPlane& plane, const CellMeaning& meaning, std::string_view name,
+                   std::int64_t generation, std::string_view rule, const TextSink& sink);
+std::string FormatPlaneRle(const TailedPlane& plane, const CellMeaning& meaning, std::string_view name,
+                           std::int64_t generation, std::string_view rule);
 
 }  // namespace life

@@ -12,12 +12,15 @@
 
 #include "engine/patterns/CellSpelling.h"
 #include "engine/patterns/Creatures.h"
-#include "engine/wraparound/Resets.h"
-#include "engine/rules/Rule.h"
 #include "engine/patterns/SelectionEdits.h"
+#include "engine/plane/TailedPlane.h"
+#include "engine/rules/NeighbourhoodTable.h"
+#include "engine/rules/Rule.h"
+#include "engine/wraparound/Resets.h"
 #include "engine/wraparound/World.h"
 #include "files/Pattern.h"
 #include "files/PatternWriter.h"
+#include "files/PlaneRle.h"
 #include "files/SparsePattern.h"
 #include "tests/files/StatePicture.h"
 
@@ -189,6 +192,33 @@ TEST(MultiStateRle, LifeHistoryWorldsWriteTheirHistoryBack) {
   copy.ConwayRules = false;
   EXPECT_EQ(PatternRule(copy), "B36/S23");
   EXPECT_FALSE(MeaningOf(copy).ManyStates());
+}
+
+// The plane's RLE under a Generations rule: dying cells are part of the
+// pattern (its box too) and read back in their states at their places.
+TEST(MultiStateRle, ThePlanesDyingCellsAreWrittenAndReadBackAtTheirPlaces) {
+  const Rule rule = ReadRule("/2/4").rule;  // live 3, dying 2 and 1
+  TailedPlane plane(NeighbourhoodTable::Of(rule), rule.states - 2);
+  plane.SetGenerations(true);
+  const CellMeaning cells{plane.AliveValue(), true, false};
+  plane.SetCell(-5, 7, 1);  // the box's left edge is a dying cell
+  plane.SetCell(-3, 7, 3);
+  plane.SetCell(-2, 7, 3);
+  plane.SetCell(-1, 7, 2);
+  plane.SetCell(1000, 9, 2);
+  const std::string text = FormatPlaneRle(plane, cells, "", 4, "/2/4");
+  EXPECT_EQ(text, "#CXRLE Pos=-5,7 Gen=4\nx = 1006, y = 3, rule = /2/4\nC.2AB2$1005.B!\n");
+  EXPECT_EQ(FormatPlaneRle(plane, "", 4, "/2/4"), "#CXRLE Pos=-3,7 Gen=4\nx = 2, y = 1, rule = /2/4\n2o!\n")
+      << "written with two states, only the live cells";
+
+  const SparsePatternRead read = ReadSparsePattern(text);
+  ASSERT_TRUE(read.pattern) << read.problem;
+  TailedPlane copy(NeighbourhoodTable::Of(rule), rule.states - 2);
+  copy.SetGenerations(true);
+  for (const CellRun& run : read.pattern->Runs) {
+    for (std::int64_t i = 0; i < run.length; ++i) copy.SetCell(run.x + i, run.y, cells.Value(run.cell));
+  }
+  EXPECT_EQ(FormatPlaneRle(copy, cells, "", 4, "/2/4"), text);
 }
 
 }  // namespace

@@ -14,10 +14,10 @@
 #include <memory>
 #include <string_view>
 
-#include "files/Macrocell.h"
 #include "engine/patterns/CellSpelling.h"
-#include "engine/rules/NeighbourhoodTable.h"
 #include "engine/plane/TailedPlane.h"
+#include "engine/rules/NeighbourhoodTable.h"
+#include "files/Macrocell.h"
 #include "files/Pattern.h"
 #include "files/PatternWriter.h"
 #include "files/PlaneRle.h"

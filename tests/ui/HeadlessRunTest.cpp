@@ -108,7 +108,8 @@ TEST_F(HeadlessRunTest, GenerationsRulesRunWithTheirDyingStates) {
 
 // Patterns of more states run in their states and are written with them: a
 // Brian's Brain domino two generations on (live cells dying, dying ones
-// dead, births beside them), from RLE or an MCell file's wrap-around board;
+// dead, births beside them), from RLE or an MCell file's wrap-around board
+// or on the plane;
 // LifeHistory runs as Life and is written as LifeHistory.
 TEST_F(HeadlessRunTest, PatternsOfMoreStatesRunAndAreWrittenInTheirStates) {
   const char* const domino = "#C Generation 2\nx = 4, y = 5, rule = /2/3:T10,10\n.2A$.2B$A2.A$.2B$.2A!\n";
@@ -125,6 +126,8 @@ TEST_F(HeadlessRunTest, PatternsOfMoreStatesRunAndAreWrittenInTheirStates) {
            {"domino.rle", "x = 2, y = 1, rule = /2/3\n2A!\n", {"--size", "10x10"}, "2: 6\n", domino},
            {"domino.mcl", "#MCell 4.20\n#GAME Generations\n#RULE /2/3\n#BOARD 10x10\n#WRAP 1\n#L 2A\n", {}, "2: 6\n",
             domino},
+           {"domino.rle", "x = 2, y = 1, rule = /2/3\n2A!\n", {}, "2: 6\n",
+            "#CXRLE Pos=-1,-2 Gen=2\nx = 4, y = 5, rule = /2/3\n.2A$.2B$A2.A$.2B$.2A!\n"},
            {"blinker.rle", "x = 3, y = 2, rule = LifeHistory:T10,10\n3A$3B!\n", {}, "2: 3\n",
             "#C Generation 2\nx = 3, y = 1, rule = LifeHistory:T10,10\n3A!\n"},
        }) {

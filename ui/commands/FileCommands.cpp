@@ -291,8 +291,10 @@ void FileCommands::SaveFromPlane(const QString& path, bool beginning) {
     return parts_.report(SaveLiveCellsAsMacrocell(walk, static_cast<std::uint64_t>(cells.Population()),
                                                       RuleString(plane.CurrentRule()), generation, path));
   }
+  // Under a Generations rule the dying cells are part of the pattern.
+  const CellMeaning meaning{cells.AliveValue(), plane.CurrentRule().IsGenerations(), false};
   const std::string text =
-      FormatPlaneRle(cells, "", static_cast<std::int64_t>(generation), RuleString(plane.CurrentRule()));
+      FormatPlaneRle(cells, meaning, "", static_cast<std::int64_t>(generation), RuleString(plane.CurrentRule()));
   const FileWrite written = ReplaceFile(path, QByteArray::fromStdString(text));
   if (!written.reason.isEmpty()) parts_.report(QObject::tr("Could not save %1: %2").arg(path, written.reason));
 }

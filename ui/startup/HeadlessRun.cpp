@@ -6,12 +6,12 @@
 #include <new>
 
 #include "engine/patterns/CellSpelling.h"
-#include "engine/wraparound/Generation.h"
+#include "engine/plane/TailedPlane.h"
 #include "engine/rules/GridSuffix.h"
 #include "engine/rules/NeighbourhoodTable.h"
+#include "engine/wraparound/Generation.h"
 #include "engine/wraparound/Resets.h"
 #include "engine/wraparound/World.h"
-#include "engine/plane/TailedPlane.h"
 #include "files/PatternWriter.h"
 #include "files/PlaneRle.h"
 #include "files/SparsePattern.h"
@@ -155,12 +155,13 @@ std::optional<TaskOutcome> RunOnPlane(const RunSetup& setup, int generations, st
   if (const std::string problem = TailedPlane::RuleProblem(table); !problem.empty()) {
     return Failed(kUsageError, Text(problem) + " Give a world with --size.");
   }
-  // No tail: the output holds the live cells alone, and fades would cost the run;
-  // but a Generations rule's dying states are part of the rule.
+  // No tail beyond a Generations rule's own dying states: the output holds
+  // the pattern's cells alone, and fades would cost the run.
   const bool dying = setup.rule.IsGenerations();
   auto plane = std::make_shared<TailedPlane>(table, dying ? setup.rule.states - 2 : 0);
   plane->SetGenerations(dying);
-  const CellMeaning cells{plane->AliveValue(), dying, false};
+  const bool history = setup.pattern.LifeHistory && setup.rule == kConwayRule;
+  const CellMeaning cells{plane->AliveValue(), dying, history};
   for (const CellRun& run : setup.pattern.Runs) {
     const std::int32_t value = cells.Value(run.cell);
     if (value == 0) continue;
@@ -168,9 +169,11 @@ std::optional<TaskOutcome> RunOnPlane(const RunSetup& setup, int generations, st
   }
   for (int generation = 0; generation < generations; ++generation) plane->Step();
   population = plane->Population();
-  const std::string rule = RuleString(setup.rule);
+  const std::string rule = history ? "LifeHistory" : RuleString(setup.rule);
   const std::string name = setup.pattern.Name;
-  write = [plane, rule, name, generations](const ByteSink& sink) { WritePlaneRle(*plane, name, generations, rule, sink); };
+  write = [plane, cells, rule, name, generations](const ByteSink& sink) {
+    WritePlaneRle(*plane, cells, name, generations, rule, sink);
+  };
   return std::nullopt;
 }
 
