@@ -159,8 +159,10 @@ TextSink AppendTo(std::string& text) {
 
 }  // namespace
 
-std::string PatternRule(const World& world) {
-  return MeaningOf(world).history ? "LifeHistory" : RuleString(world.ConwayRules.rule);
+std::string PatternRule(const World& world) { return PatternRule(world.ConwayRules.rule, MeaningOf(world)); }
+
+std::string PatternRule(const Rule& rule, const CellMeaning& cells) {
+  return cells.history ? "LifeHistory" : RuleString(rule);
 }
 
 std::string_view StateLetters(int state) {

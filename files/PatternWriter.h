@@ -47,6 +47,7 @@ std::string FormatRowsRle(std::span<const std::string> rows, std::string_view na
 // The rule a world's patterns are written under: LifeHistory for a world
 // of history (CellMeaning), otherwise the rule's own string.
 std::string PatternRule(const World& world);
+std::string PatternRule(const Rule& rule, const CellMeaning& cells);
 
 // The letters of a state among many: "." dead, "A" .. "X", then "pA" .. "yO".
 std::string_view StateLetters(int state);

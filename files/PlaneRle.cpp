@@ -5,23 +5,13 @@
 #include <vector>
 
 #include "files/RleLines.h"
+#include "files/SpelledRuns.h"
 
 namespace life {
 
 namespace {
 
-// A cell to write, row first, so cells sort as they are written.
-struct Spelled {
-  std::int64_t y;
-  std::int64_t x;
-  char cell;
-  bool operator<(const Spelled& other) const { return std::pair(y, x) < std::pair(other.y, other.x); }
-};
-
-std::string_view CellTag(char cell, bool many) {
-  if (!many) return cell == kDeadCell ? "b" : "o";
-  return StateLetters(WrittenState(cell));
-}
+using namespace spelled_runs;
 
 // The cells of one band of tiles that are part of the pattern, row by row, left to right.
 std::vector<Spelled> BandCells(const TailedPlane& plane, const std::vector<TileKey>& tiles, const CellMeaning& meaning) {
@@ -57,51 +47,6 @@ PlaneBox PatternBox(const TailedPlane& plane, const CellMeaning& meaning) {
   }
   return box;
 }
-
-// The plane's coordinates wrap round, so steps along them are taken
-// unsigned: the cell after the last column is the first.
-std::int64_t After(std::int64_t cell) { return static_cast<std::int64_t>(static_cast<std::uint64_t>(cell) + 1); }
-std::int64_t Gap(std::int64_t from, std::int64_t to) {
-  return static_cast<std::int64_t>(static_cast<std::uint64_t>(to) - static_cast<std::uint64_t>(from));
-}
-
-// Runs of cells of one state from the box's corner; gaps and row ends as
-// dead cells and '$'.
-class RunWriter {
- public:
-  RunWriter(RleLines& body, const PlaneBox& box, bool many)
-      : body_(body), many_(many), left_(box.left), x_(box.left), y_(box.top) {}
-
-  void Add(std::int64_t y, std::int64_t x, char cell) {
-    if (run_ > 0 && y == y_ && x == x_ && cell == cell_) {
-      ++run_;
-      x_ = After(x_);
-      return;
-    }
-    Flush();
-    if (y != y_) {
-      body_.Token(Gap(y_, y), "$");
-      y_ = y;
-      x_ = left_;
-    }
-    if (x > x_) body_.Token(Gap(x_, x), CellTag(kDeadCell, many_));
-    x_ = After(x);
-    cell_ = cell;
-    run_ = 1;
-  }
-  void Flush() {
-    if (run_ > 0) body_.Token(run_, CellTag(cell_, many_));
-    run_ = 0;
-  }
- private:
-  RleLines& body_;
-  bool many_;
-  std::int64_t left_;
-  std::int64_t x_;  // the next cell a token would start at
-  std::int64_t y_;
-  std::int64_t run_ = 0;  // cells spelled cell_ owed before x_
-  char cell_ = kLiveCell;
-};
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/patterns/CellSpelling.h"
 #include "engine/universe/Universe.h"
 
 namespace life {
@@ -16,5 +17,9 @@ namespace life {
 // header's size that of the cells' own box.
 std::string FormatUniverseRle(const Universe& universe, const PlaneBox& box, std::string_view rule,
                               std::uint64_t generation);
+// The same for cells that mean more: under a Generations rule (or for a
+// pattern of history) every cell `cells` spells is written, in its state.
+std::string FormatUniverseRle(const Universe& universe, const PlaneBox& box, std::string_view rule,
+                              std::uint64_t generation, const CellMeaning& cells);
 
 }  // namespace life

@@ -19,8 +19,11 @@ char CellMeaning::Spelling(std::int32_t value) const {
 }
 
 CellMeaning MeaningOf(const World& world) {
-  const Rule& rule = world.ConwayRules.rule;
-  return {world.AliveValue(), rule.IsGenerations(), world.KeepsHistory && rule == kConwayRule};
+  return MeaningUnder(world.ConwayRules.rule, world.AliveValue(), world.KeepsHistory);
+}
+
+CellMeaning MeaningUnder(const Rule& rule, std::int32_t alive, bool keepsHistory) {
+  return {alive, rule.IsGenerations(), keepsHistory && rule == kConwayRule};
 }
 
 }  // namespace life

@@ -47,5 +47,8 @@ struct CellMeaning {
 };
 
 CellMeaning MeaningOf(const World& world);
+// Of a universe whose live value is `alive` under `rule`; `keepsHistory`
+// when its pattern came from LifeHistory.
+CellMeaning MeaningUnder(const Rule& rule, std::int32_t alive, bool keepsHistory);
 
 }  // namespace life

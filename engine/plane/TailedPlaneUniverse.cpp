@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/patterns/CellSpelling.h"
 #include "engine/patterns/Creatures.h"
 #include "engine/rules/NeighbourhoodTable.h"
 
@@ -82,11 +83,12 @@ void TailedPlaneUniverse::ForEachSquareIn(int level, const PlaneBox& box, CellVi
 }
 
 void TailedPlaneUniverse::Stamp(std::int64_t x, std::int64_t y, std::span<const std::string_view> rows) {
-  const std::int32_t alive = cells_.AliveValue();
+  // A pattern's other states take their places in the tail, as on the wrap-around world.
+  const CellMeaning meaning = MeaningUnder(rule_, cells_.AliveValue(), false);
   for (std::size_t row = 0; row < rows.size(); ++row) {
     for (std::size_t column = 0; column < rows[row].size(); ++column) {
       cells_.SetCell(static_cast<std::int64_t>(static_cast<std::uint64_t>(x) + column),
-                     static_cast<std::int64_t>(static_cast<std::uint64_t>(y) + row), rows[row][column] == 'O' ? alive : 0);
+                     static_cast<std::int64_t>(static_cast<std::uint64_t>(y) + row), meaning.Value(rows[row][column]));
     }
   }
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/patterns/Creatures.h"
+#include "engine/plane/TailedPlaneUniverse.h"
 #include "engine/wraparound/Generation.h"
 #include "engine/wraparound/Resets.h"
 #include "engine/wraparound/World.h"
@@ -115,6 +116,23 @@ TEST(CellSpellingTest, StampedCellsStepOnFromTheirOwnStates) {
   CentrePattern(*world, world->BeginningWorld, rows);
   EXPECT_EQ(world->NextWorld[2][2], 2);
   EXPECT_EQ(world->BeginningWorld[7][9], 3);
+}
+
+// Stamped on the plane, a pattern's dying cells take the same places in its
+// tail as on the wrap-around world.
+TEST(CellSpellingTest, ThePlaneStampsEachStateInItsPlace) {
+  TailedPlaneUniverse plane(kConwayRule, 50);
+  plane.SetRule(ReadRule("/2/5").rule);  // live 4, dying 3, 2, 1
+  ASSERT_EQ(plane.AliveValue(), 4);
+  const std::string row{kLiveCell, DyingCell(2), DyingCell(4), kDeadCell, kHistoryCell};
+  const std::vector<std::string_view> rows{row};
+  plane.SetCell(-7, 3, 4);
+  plane.Stamp(-10, 3, rows);
+  EXPECT_EQ(plane.Cell(-10, 3), 4);
+  EXPECT_EQ(plane.Cell(-9, 3), 3);
+  EXPECT_EQ(plane.Cell(-8, 3), 1);
+  EXPECT_EQ(plane.Cell(-7, 3), 0);
+  EXPECT_EQ(plane.Cell(-6, 3), 0) << "history is no state of a Generations rule";
 }
 
 }  // namespace

@@ -19,11 +19,13 @@
 #include <string>
 #include <vector>
 
+#include "display/CellColours.h"
 #include "engine/rules/Rule.h"
 #include "tests/files/GzipText.h"
 #include "tests/ui/LayerCells.h"
 #include "tests/ui/ScreenCells.h"
 #include "tests/ui/ShownWindow.h"
+#include "ui/view/PlanePanel.h"
 
 namespace life {
 namespace {
@@ -88,7 +90,7 @@ std::string Body(const std::string& rle) { return rle.substr(std::min(rle.find("
 // and saved, it keeps them; pasted back and placed by a click, it puts them
 // back and steps on from them the same way.
 TEST_F(StatePatternFilesTest, AGenerationsPatternKeepsItsStatesByEveryRoute) {
-  form.OpenCurrentWorld(Write("brain.rle", kBrain));
+  form.OpenCurrentWorld(Write("brain.rle", kBrain), FileCommands::OpenOn::WrapAround);
   ASSERT_EQ(Problem(), nullptr) << ProblemText();
   EXPECT_EQ(RuleString(world().ConwayRules.rule), "/2/3");
   EXPECT_EQ(Centred(world().CurrentWorld, 4, 2), kBrainValues);
@@ -111,16 +113,65 @@ TEST_F(StatePatternFilesTest, AGenerationsPatternKeepsItsStatesByEveryRoute) {
   EXPECT_EQ(Body(Copied()), kBrainNext);
 
   // The saved file opens as it was written.
-  form.OpenCurrentWorld(folder.filePath("saved.rle"));
+  form.OpenCurrentWorld(folder.filePath("saved.rle"), FileCommands::OpenOn::WrapAround);
   EXPECT_EQ(Centred(world().CurrentWorld, 4, 2), kBrainValues);
   EXPECT_EQ(Problem(), nullptr) << ProblemText();
+}
+
+// Opened as the file names it, on the plane, the pattern's dying cells sit
+// where the file puts them, shown in their colours; copied and saved they
+// keep their states and places, and a pattern pasted there places them too.
+TEST_F(StatePatternFilesTest, OnThePlaneAGenerationsPatternKeepsItsStates) {
+  form.OpenCurrentWorld(Write("brain.rle", kBrain));
+  ASSERT_EQ(Problem(), nullptr) << ProblemText();
+  ASSERT_TRUE(form.OnPlane());
+  const Universe& plane = form.GetUniverse();
+  EXPECT_EQ(RuleString(plane.CurrentRule()), "/2/3");
+  Values values(2);
+  for (int y = 0; y < 2; ++y) {
+    for (int x = 0; x < 4; ++x) values[y].push_back(plane.Cell(x, y));
+  }
+  EXPECT_EQ(values, kBrainValues);
+  auto* panel = form.findChild<PlanePanel*>("PlanePanel1");
+  ASSERT_NE(panel, nullptr);
+  const QImage screen = panel->grab().toImage();
+  const PlaneViewport& view = panel->View();
+  const auto shown = [&](std::int64_t x, std::int64_t y) {
+    const int side = view.CurrentZoom().cellPixels;
+    const QPointF device(static_cast<double>(view.Across().PixelOf(x)) + side / 2.0,
+                         static_cast<double>(view.Down().PixelOf(y)) + side / 2.0);
+    return screen.pixel((device / panel->devicePixelRatioF()).toPoint()) & 0xFFFFFFu;
+  };
+  EXPECT_EQ(shown(0, 0), ToImagePixel(CellColour(2, 1, true)) & 0xFFFFFFu);
+  EXPECT_EQ(shown(2, 0), ToImagePixel(CellColour(1, 1, true)) & 0xFFFFFFu) << "a dying cell in its own colour";
+  EXPECT_EQ(shown(1, 1), ToImagePixel(CellColour(0, 1, true)) & 0xFFFFFFu);
+
+  EXPECT_EQ(Copied(), "#CXRLE Pos=0,0\nx = 4, y = 2, rule = /2/3\n2A2B$B2.A!\n");
+  form.SaveCurrentWorld(folder.filePath("plane.rle"));
+  EXPECT_EQ(Read(folder.filePath("plane.rle")), "#CXRLE Pos=0,0 Gen=0\nx = 4, y = 2, rule = /2/3\n2A2B$B2.A!\n");
+  MenuItem("Step1")->trigger();
+  EXPECT_EQ(Copied(), "#CXRLE Pos=0,-1 Gen=1\n" + kBrainNext);
+}
+
+// LifeHistory opened on the plane: its history is the tail's faded end
+// there too, and saved back.
+TEST_F(StatePatternFilesTest, OnThePlaneLifeHistoryIsSavedBack) {
+  form.OpenCurrentWorld(Write("marked.rle", "x = 5, y = 1, rule = LifeHistory\nA2B.A!\n"));
+  ASSERT_TRUE(form.OnPlane());
+  const Universe& plane = form.GetUniverse();
+  EXPECT_EQ(plane.CurrentRule(), kConwayRule);
+  EXPECT_EQ(plane.Cell(1, 0), 1);
+  EXPECT_EQ(plane.Cell(4, 0), plane.AliveValue());
+  form.SaveCurrentWorld(folder.filePath("again.rle"));
+  EXPECT_EQ(Read(folder.filePath("again.rle")), "#CXRLE Pos=0,0 Gen=0\nx = 5, y = 1, rule = LifeHistory\nA2B.A!\n");
+  EXPECT_EQ(Copied(), "#CXRLE Pos=0,0\nx = 5, y = 1, rule = LifeHistory\nA2B.A!\n");
 }
 
 // A selection of a Generations world is copied with its dying cells at its
 // own size, and placed as a pattern it puts them down again.
 TEST_F(StatePatternFilesTest, ASelectionKeepsItsDyingCells) {
   MenuItem("HideControls1")->trigger();
-  form.OpenCurrentWorld(Write("brain.rle", kBrain));
+  form.OpenCurrentWorld(Write("brain.rle", kBrain), FileCommands::OpenOn::WrapAround);
   const int x = (world().Columns - 4) / 2;
   const int y = (world().Rows - 2) / 2;
   const auto drag = [this](QPoint from, QPoint to) {
@@ -213,7 +264,7 @@ TEST_F(StatePatternFilesTest, MalformedMcellFilesAreReportedAndChangeNothing) {
 TEST_F(StatePatternFilesTest, LifeHistoryOpensAsLifeAndSavesItsHistoryBack) {
   Click(panel().RadioHighLife);
   const std::int32_t alive = world().AliveValue();
-  form.OpenCurrentWorld(Write("marked.rle", "x = 7, y = 2, rule = LifeHistory\nA2BCDEF$G3.3A!\n"));
+  form.OpenCurrentWorld(Write("marked.rle", "x = 7, y = 2, rule = LifeHistory\nA2BCDEF$G3.3A!\n"), FileCommands::OpenOn::WrapAround);
   ASSERT_EQ(Problem(), nullptr) << ProblemText();
   EXPECT_TRUE(panel().RadioConway->isChecked());
   EXPECT_EQ(Centred(world().CurrentWorld, 7, 2), (Values{{alive, 1, 1, alive, 1, alive, 0}, {alive, 0, 0, 0, alive, alive, alive}}));
@@ -227,7 +278,7 @@ TEST_F(StatePatternFilesTest, LifeHistoryOpensAsLifeAndSavesItsHistoryBack) {
   EXPECT_NE(Copied().find("rule = LifeHistory\n"), std::string::npos);
 
   // A pattern of another rule leaves history behind.
-  form.OpenCurrentWorld(Write("glider.rle", "x = 3, y = 3, rule = B3/S23\nbo$2bo$3o!\n"));
+  form.OpenCurrentWorld(Write("glider.rle", "x = 3, y = 3, rule = B3/S23\nbo$2bo$3o!\n"), FileCommands::OpenOn::WrapAround);
   Click(panel().ButtonStep);
   EXPECT_EQ(Body(Copied()), "x = 3, y = 3, rule = B3/S23\nobo$b2o$bo!\n");
 }
@@ -235,12 +286,12 @@ TEST_F(StatePatternFilesTest, LifeHistoryOpensAsLifeAndSavesItsHistoryBack) {
 // A world file keeps each cell's value, and under a Generations rule the
 // values are its states: saved and opened again, the world steps on the same.
 TEST_F(StatePatternFilesTest, WorldFilesKeepAGenerationsWorldsStates) {
-  form.OpenCurrentWorld(Write("brain.rle", kBrain));
+  form.OpenCurrentWorld(Write("brain.rle", kBrain), FileCommands::OpenOn::WrapAround);
   Click(panel().ButtonStep);
   const auto saved = Cells(world(), world().CurrentWorld);
   Click(panel().ButtonStep);
   const auto next = Cells(world(), world().CurrentWorld);
-  form.OpenCurrentWorld(Write("brain.rle", kBrain));
+  form.OpenCurrentWorld(Write("brain.rle", kBrain), FileCommands::OpenOn::WrapAround);
   Click(panel().ButtonStep);
   form.SaveCurrentWorld(folder.filePath("world.txt"));
   Click(panel().ButtonRandom);

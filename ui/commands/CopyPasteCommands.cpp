@@ -8,6 +8,7 @@
 
 #include "engine/rules/GridSuffix.h"
 #include "engine/rules/Rule.h"
+#include "files/PatternWriter.h"
 #include "files/UniverseRle.h"
 #include "ui/files/PatternFileIo.h"
 
@@ -82,8 +83,9 @@ void CopyPasteCommands::OfferPatternRule(const Pattern& pattern) {
 void CopyPasteCommands::CopyWorldAsRle() {
   const Universe& universe = parts_.simulation.GetUniverse();
   if (!universe.Bounds()) {
+    const CellMeaning cells = MeaningUnder(universe.CurrentRule(), universe.AliveValue(), parts_.world.KeepsHistory);
     const std::string text = FormatUniverseRle(universe, planeSelection_.value_or(PlaneBox{}),
-                                               RuleString(universe.CurrentRule()), universe.Generation());
+                                               PatternRule(universe.CurrentRule(), cells), universe.Generation(), cells);
     return QGuiApplication::clipboard()->setText(QString::fromStdString(text));
   }
   QGuiApplication::clipboard()->setText(

@@ -265,7 +265,8 @@ void FileCommands::PutOnPlane(Universe& plane, const SparsePattern& pattern, con
     }
   }
   plane.Clear();
-  const CellMeaning cells{plane.AliveValue(), parts_.world.ConwayRules.rule.IsGenerations(), false};
+  parts_.world.KeepsHistory = pattern.LifeHistory;
+  const CellMeaning cells = MeaningUnder(plane.CurrentRule(), plane.AliveValue(), pattern.LifeHistory);
   for (const CellRun& run : pattern.Runs) {
     const std::int32_t value = cells.Value(run.cell);
     if (value == 0) continue;
@@ -291,10 +292,10 @@ void FileCommands::SaveFromPlane(const QString& path, bool beginning) {
     return parts_.report(SaveLiveCellsAsMacrocell(walk, static_cast<std::uint64_t>(cells.Population()),
                                                       RuleString(plane.CurrentRule()), generation, path));
   }
-  // Under a Generations rule the dying cells are part of the pattern.
-  const CellMeaning meaning{cells.AliveValue(), plane.CurrentRule().IsGenerations(), false};
-  const std::string text =
-      FormatPlaneRle(cells, meaning, "", static_cast<std::int64_t>(generation), RuleString(plane.CurrentRule()));
+  // Under a Generations rule the dying cells are part of the pattern, and so is history.
+  const CellMeaning meaning = MeaningUnder(plane.CurrentRule(), cells.AliveValue(), parts_.world.KeepsHistory);
+  const std::string text = FormatPlaneRle(cells, meaning, "", static_cast<std::int64_t>(generation),
+                                          PatternRule(plane.CurrentRule(), meaning));
   const FileWrite written = ReplaceFile(path, QByteArray::fromStdString(text));
   if (!written.reason.isEmpty()) parts_.report(QObject::tr("Could not save %1: %2").arg(path, written.reason));
 }
