@@ -231,8 +231,15 @@ echo
 bash "$(dirname "$0")/history-figures.sh" "$build"
 
 echo
-echo "== the hashed plane against bgolly -a HashLife on the same pattern files (whole processes, medians of 3)"
+echo "== the hashed plane against bgolly -a HashLife on the same pattern files (whole processes, medians of 11)"
 bash "$(dirname "$0")/hashlife-figures.sh" "$build"
+
+echo
+echo "== the window hyper-running the Gosper gun at Fit Pattern (target: >= 30 refreshes a second)"
+cat > "$work/hyper-screen.json" << 'EOF'
+{"screens":[{"name":"OFF1","x":0,"y":0,"width":1920,"height":1080,"logicalDpi":96,"logicalBaseDpi":96,"dpr":1}],"windowFrameMargins":false}
+EOF
+QT_QPA_PLATFORM="offscreen:configfile=$work/hyper-screen.json" "$build/bench/hyper_window_bench"
 
 echo
 bash "$(dirname "$0")/plane-figures.sh" "$build"

@@ -3,6 +3,7 @@
 // both saves on the wrap-around world and on the plane. A malformed file is
 // reported and changes nothing, as a bad RLE.
 
+#include <QApplication>
 #include <QClipboard>
 #include <QFile>
 #include <QFileDialog>
@@ -24,6 +25,7 @@
 #include "files/SparsePattern.h"
 #include "tests/ui/LayerCells.h"
 #include "tests/ui/ShownWindow.h"
+#include "ui/commands/HyperSpeed.h"
 
 namespace life {
 namespace {
@@ -221,6 +223,67 @@ TEST_F(MacrocellFileTest, BothSavesWriteMacrocellOnTheWorldAndOnThePlane) {
   SaveAsMacrocell(panel().ButtonSaveCurrentWorld, "plane");
   ASSERT_EQ(Problem(), nullptr) << ProblemText();
   EXPECT_EQ(CellsIn(folder.filePath("plane.mc")), Sorted(onPlane));
+}
+
+// The gun's stream at generation 2^40: 183,251,938,004 live cells, more
+// than any world or the plane with the tail holds, in a file of kilobytes.
+std::string GunStreamMc() {
+  hashlife::HashedPlane gun(NeighbourhoodTable::Of(kConwayRule));
+  gun.LoadRows(std::vector<std::string>{"........................O...........", "......................O.O...........",
+                                        "............OO......OO............OO", "...........O...O....OO............OO",
+                                        "OO........O.....O...OO..............", "OO........O...O.OO....O.O...........",
+                                        "..........O.....O.......O...........", "...........O...O....................",
+                                        "............OO......................"},
+               0, 0);
+  gun.Step(std::uint64_t{1} << 40);
+  return FormatMacrocell(gun.Quadtree(), "B3/S23", gun.Generation());
+}
+
+TEST_F(MacrocellFileTest, AHugeTreeOpensAtHyperSpeedFromTheWorldOrThePlane) {
+  const std::string text = GunStreamMc();
+  EXPECT_LT(text.size(), 100000u);
+  const QString path = Write("stream.mc", text);
+  TForm1 onWorld;
+  onWorld.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&onWorld));
+  MenuItem("SwitchUniverse1")->trigger();  // this window on the plane with the tail
+  ASSERT_TRUE(form.OnPlane());
+  ASSERT_EQ(form.Hyper().Hashed(), nullptr);
+  for (TForm1* window : {&onWorld, &form}) {
+    SCOPED_TRACE(window == &form ? "from the plane" : "from the world");
+    window->OpenCurrentWorld(path);
+    EXPECT_EQ(window->findChild<QMessageBox*>("FileProblem"), nullptr);
+    ASSERT_TRUE(window->OnPlane());
+    ASSERT_NE(window->Hyper().Hashed(), nullptr);
+    EXPECT_EQ(window->GetUniverse().Population(), 183251938004u);
+    EXPECT_EQ(window->GetUniverse().Generation(), 0u);
+    EXPECT_EQ(window->Panel().EditPop->text(), "183,251,938,004");
+  }
+}
+
+TEST_F(MacrocellFileTest, AHugeTreeRunsAndSavesAsItsTreeNotAsRle) {
+  MenuItem("SwitchUniverse1")->trigger();
+  form.OpenCurrentWorld(Write("stream.mc", GunStreamMc()));
+  ASSERT_NE(form.Hyper().Hashed(), nullptr);
+  Click(panel().ButtonStep);
+  EXPECT_EQ(form.GetUniverse().Generation(), std::uint64_t{1} << form.Hyper().Exponent());
+  form.SaveCurrentWorld(folder.filePath("again.mc"));
+  ASSERT_EQ(Problem(), nullptr) << ProblemText();
+  const MacrocellRead again = ReadMacrocell(Read(folder.filePath("again.mc")));
+  ASSERT_TRUE(again.ok()) << again.problem;
+  hashlife::HashedPlane reread(NeighbourhoodTable::Of(kConwayRule));
+  ASSERT_EQ(reread.LoadQuadtree(again.lines), "");
+  EXPECT_EQ(reread.Population(), form.GetUniverse().Population());
+  EXPECT_EQ(again.generation, form.GetUniverse().Generation());
+  // The initial cells: the file's tree.
+  form.SaveBeginningWorld(folder.filePath("start.mc"));
+  const MacrocellRead start = ReadMacrocell(Read(folder.filePath("start.mc")));
+  ASSERT_TRUE(start.ok()) << start.problem;
+  EXPECT_EQ(start.generation, 0u);
+  form.SaveCurrentWorld(folder.filePath("again.rle"));
+  ASSERT_NE(Problem(), nullptr);
+  EXPECT_NE(ProblemText().find(".mc"), std::string::npos) << ProblemText();
+  EXPECT_FALSE(QFile::exists(folder.filePath("again.rle")));
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "files/PlaneRle.h"
 #include "files/SparsePattern.h"
 #include "files/WorldFileUniverse.h"
+#include "ui/commands/HyperSpeed.h"
 #include "ui/files/FileReading.h"
 #include "ui/files/FileWriting.h"
 #include "ui/files/MacrocellSaving.h"
@@ -78,6 +79,10 @@ void FileCommands::OpenCurrentWorld(const QString& path, OpenOn on) {
   // What is no pattern, or too large to read whole, is told as the world's opening tells it.
   if (read.cutShort && !universes_.OnPlane()) return OpenIntoLayer(world, path);
   if (read.cutShort) return parts_.report(PatternFromFileBytes(read.bytes, true, path, 1, 1).problem);
+  // A macrocell tree of more cells than the tail is kept for goes onto the hashed plane as it is.
+  if (hyper_ != nullptr && on != OpenOn::WrapAround && hyper_->OpensHere(read.bytes)) {
+    return hyper_->OpenMacrocell(path, read.bytes);
+  }
   const SparsePatternRead reading = ReadSparsePattern(std::string_view(read.bytes.constData(), read.bytes.size()));
   if (!reading.pattern && !universes_.OnPlane()) return OpenIntoLayer(world, path);
   if (!reading.pattern) return parts_.report(QObject::tr("%1: %2").arg(path, QString::fromStdString(reading.problem)));
@@ -279,6 +284,7 @@ void FileCommands::PutOnPlane(Universe& plane, const SparsePattern& pattern, con
 // The plane's live cells as RLE or a macrocell file, their place kept,
 // written whole or not at all.
 void FileCommands::SaveFromPlane(const QString& path, bool beginning) {
+  if (hyper_ != nullptr && hyper_->Shown()) return hyper_->Save(path, beginning);
   if (universes_.TailedPlane() == nullptr) return;
   const TailedPlaneUniverse& plane = *universes_.TailedPlane();
   const TailedPlane& cells = beginning ? plane.Beginning() : plane.Cells();

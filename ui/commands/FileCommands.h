@@ -38,6 +38,9 @@ class FileCommands {
   // A pattern (from the library) opened as Open opens a pattern file: the
   // world starts afresh from it, centred, or a plane about its origin.
   void OpenPattern(const Pattern& pattern);
+  // Macrocell files too large for the world or the tail open at hyper
+  // speed, and the hashed plane saves through it.
+  void UseHyperSpeed(class HyperSpeed* hyper) { hyper_ = hyper; }
 
  private:
   void BindFileButtons();
@@ -57,6 +60,7 @@ class FileCommands {
 
   WindowParts& parts_;
   UniverseCommands& universes_;
+  class HyperSpeed* hyper_ = nullptr;
 };
 
 }  // namespace life

@@ -2,7 +2,9 @@
 // Go to a generation: asks for a number (or +N / -N from the current one),
 // then runs there without painting each generation, in slices between
 // which the window stays responsive, with a progress bar and Cancel when
-// the jump takes a while. Backwards goes through Step Back as far as it
+// the jump takes a while. On the unbounded plane a jump of more than
+// kFarJump generations goes at hyper speed instead, in steps of powers of
+// two, up to generation 2^62. Backwards goes through Step Back as far as it
 // reaches, and says how far that is when the number lies beyond it.
 
 #include <QDialog>
@@ -14,6 +16,7 @@
 #include <QPointer>
 #include <QProgressDialog>
 #include <QString>
+#include <cstdint>
 #include <optional>
 #include <variant>
 
@@ -24,14 +27,19 @@ namespace life {
 // The generation a text asks for, counted from `current`: "250" or "+250"
 // or "-40"; or why it is not one.
 std::variant<int, QString> GenerationAskedFor(const QString& text, int current);
+// The same up to `largest`.
+std::variant<std::uint64_t, QString> GenerationAskedFor(const QString& text, std::uint64_t current,
+                                                        std::uint64_t largest);
+
+class HyperSpeed;
 
 class GoToDialog : public QDialog {
   Q_OBJECT
 
  public:
   explicit GoToDialog(QWidget* parent);
-  void Ask(int current);
-  int Target() const { return target_; }
+  void Ask(std::uint64_t current, std::uint64_t largest);
+  std::uint64_t Target() const { return target_; }
 
   QLineEdit* EditGeneration;
   QLabel* LabelProblem;
@@ -39,21 +47,26 @@ class GoToDialog : public QDialog {
 
  private:
   void ReadField();
-  int current_ = 0;
-  int target_ = 0;
+  std::uint64_t current_ = 0;
+  std::uint64_t largest_ = 0;
+  std::uint64_t target_ = 0;
 };
 
 class GoToGeneration : public QObject {
   Q_OBJECT
 
  public:
+  static constexpr std::uint64_t kFarJump = 4096;
+
   GoToGeneration(QWidget* window, Simulation& simulation);
+  // Far jumps on the plane go at hyper speed through it.
+  void UseHyperSpeed(HyperSpeed* hyper) { hyper_ = hyper; }
 
   // Opens the dialog; OK goes.
   void Ask();
   // Goes to `target` (the dialog's OK).
-  void GoTo(int target);
-  bool Jumping() const { return remaining_ > 0; }
+  void GoTo(std::uint64_t target);
+  bool Jumping() const { return remaining_ > 0 || farJumping_; }
   GoToDialog* Dialog() { return dialog_; }
 
  signals:
@@ -63,10 +76,17 @@ class GoToGeneration : public QObject {
  private:
   void RunSlice();
   void Finish();
+  // Hyper speed's jump there, its progress shown through the step's poll.
+  void JumpFar(std::uint64_t generations);
+  void ShowProgress(int done, int total);
+  std::uint64_t Current() const;
+  bool FarJumpsHere() const;
 
   QWidget* window_;
   Simulation& simulation_;
+  HyperSpeed* hyper_ = nullptr;
   GoToDialog* dialog_ = nullptr;  // made on first use
+  bool farJumping_ = false;
   QPointer<QProgressDialog> progress_;
   int remaining_ = 0;
   int total_ = 0;

@@ -5,9 +5,9 @@
 #include "engine/hashlife/HashedPlane.h"
 #include "files/Macrocell.h"
 #include "files/Pattern.h"
-#include "files/SparseRle.h"
 #include "ui/files/FileReading.h"
 #include "ui/files/FileWriting.h"
+#include "ui/files/HashedSaving.h"
 #include "ui/files/PatternFileIo.h"
 
 namespace life {
@@ -64,40 +64,6 @@ LoadedPattern ReadPatternFile(const QString& path) {
   return loaded;
 }
 
-QString WriteOutput(const HashedPlane& plane, const QString& path, const std::string& rule) {
-  const bool macrocell = path.endsWith(".mc", Qt::CaseInsensitive);
-  std::vector<hashlife::Cell> cells;
-  hashlife::PlaneBox box;
-  if (!macrocell) {
-    box = plane.LiveBox();
-    const auto side = [](std::int64_t low, std::int64_t high) {
-      return static_cast<std::uint64_t>(high) - static_cast<std::uint64_t>(low) + 1;
-    };
-    if (plane.Population() > kLargestRlePopulation ||
-        (!box.Empty() && std::max(side(box.left, box.right), side(box.top, box.bottom)) > kLargestRleSide)) {
-      return QString("the pattern has %1 live cells in a box too large for RLE (at most %2 cells and %3 a side); "
-                     "write it as a macrocell file, %4.mc")
-          .arg(plane.Population())
-          .arg(kLargestRlePopulation)
-          .arg(kLargestRleSide)
-          .arg(path.endsWith(".rle", Qt::CaseInsensitive) ? path.chopped(4) : path);
-    }
-    cells = plane.LiveCells();
-    std::sort(cells.begin(), cells.end(),
-              [](const hashlife::Cell& a, const hashlife::Cell& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
-  }
-  const std::vector<hashlife::QuadtreeLine> tree = macrocell ? plane.Quadtree() : std::vector<hashlife::QuadtreeLine>{};
-  const FileWrite written = ReplaceFileWith(path, [&](const ByteSink& sink) {
-    if (macrocell) {
-      WriteMacrocell(tree, rule, plane.Generation(), sink);
-    } else {
-      WriteCellsRle(cells, box, rule, plane.Generation(), sink);
-    }
-  });
-  if (!written.reason.isEmpty()) return QString("could not write %1: %2").arg(path, written.reason);
-  return {};
-}
-
 }  // namespace
 
 TaskOutcome RunHashed(const StartOptions& options) {
@@ -145,7 +111,7 @@ TaskOutcome RunHashed(const StartOptions& options) {
   }
   const std::string ruleText = RuleString(rule);
   if (!options.output.isEmpty()) {
-    if (const QString problem = WriteOutput(plane, options.output, ruleText); !problem.isEmpty()) {
+    if (const QString problem = SaveHashedPattern(plane, options.output, ruleText); !problem.isEmpty()) {
       return Failed(kFileProblem, problem);
     }
   }

@@ -11,6 +11,8 @@
 
 #include "engine/wraparound/Resets.h"
 #include "ui/commands/LibraryCommands.h"
+#include "ui/commands/HyperSpeed.h"
+#include "ui/dialogs/GoToGeneration.h"
 #include "ui/window/Commands.h"
 #include "ui/window/KeyOverview.h"
 #include "ui/window/MonitorSizing.h"
@@ -66,6 +68,7 @@ TForm1::TForm1()
   BuildPopupMenu();
   BindControls();
   files_ = std::make_unique<FileCommands>(*parts_, *universes_);
+  files_->UseHyperSpeed(hyper_);
   ShowEditState();
   random_.SeedRandom();
   sinceLastPresent_.start();
@@ -138,8 +141,13 @@ void TForm1::BuildCommands() {
 // run inside the menu's own handler, which then never returns to the menu:
 // the run starts from the event loop instead, once the menu is done.
 void TForm1::StartRun() {
-  if (!menuChoosing_) return simulation_.Run();
-  QMetaObject::invokeMethod(this, [this] { simulation_.Run(); }, Qt::QueuedConnection);
+  // At hyper speed a run that stops may bring the tail back.
+  const auto run = [this] {
+    simulation_.Run();
+    hyper_->RunEnded();
+  };
+  if (!menuChoosing_) return run();
+  QMetaObject::invokeMethod(this, run, Qt::QueuedConnection);
 }
 
 void TForm1::BuildPopupMenu() {
@@ -180,6 +188,8 @@ void TForm1::BuildPopupMenu() {
     if (auto* action = findChild<QAction*>(name)) worldOnly << action;
   }
   universes_ = std::make_unique<UniverseCommands>(*parts_, placement_, view_->FitCommand(), worldOnly);
+  hyper_ = new HyperSpeed(*parts_, *universes_, [this] { StartRun(); });
+  goTo_->UseHyperSpeed(hyper_);
   // A recording shows one universe: it ends with what it has.
   universes_->beforeSwitch = [this] {
     Select(std::nullopt);
@@ -378,8 +388,15 @@ void TForm1::ShowPopulation(int population) {
 void TForm1::WriteCounters() {
   countersDue_ = false;
   if (simulation_.Closed()) return;
-  if (pendingIterations_) panel_.EditIterations->setText(QString::number(*pendingIterations_));
-  if (pendingPopulation_) panel_.EditPop->setText(QString::number(*pendingPopulation_));
+  if (hyper_ != nullptr && hyper_->Shown()) {
+    // At hyper speed the counters are exact, whatever their size.
+    const Universe& universe = simulation_.GetUniverse();
+    if (pendingIterations_) panel_.EditIterations->setText(GroupedDigits(universe.Generation()));
+    if (pendingPopulation_) panel_.EditPop->setText(GroupedDigits(universe.Population()));
+  } else {
+    if (pendingIterations_) panel_.EditIterations->setText(QString::number(*pendingIterations_));
+    if (pendingPopulation_) panel_.EditPop->setText(QString::number(*pendingPopulation_));
+  }
   pendingIterations_.reset();
   pendingPopulation_.reset();
 }

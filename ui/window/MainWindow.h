@@ -73,6 +73,8 @@ class TForm1 : public QWidget, public SimulationView {
     files_->OpenCurrentWorld(path, on);
   }
   void SaveCurrentWorld(const QString& path) { files_->SaveCurrentWorld(path); }
+  // Hyper speed: its commands, and whether the hashed plane is shown.
+  class HyperSpeed& Hyper() { return *hyper_; }
   void OpenBeginningWorld(const QString& path) { files_->OpenBeginningWorld(path); }
   void SaveBeginningWorld(const QString& path) { files_->SaveBeginningWorld(path); }
 
@@ -205,6 +207,7 @@ class TForm1 : public QWidget, public SimulationView {
   FileDialogs fileDialogs_{this};
   RuleDialog* ruleDialog_ = nullptr;  // made on first use
   class GoToGeneration* goTo_ = nullptr;
+  class HyperSpeed* hyper_ = nullptr;
   QElapsedTimer sinceLastPresent_;  // since the last present ended
   QElapsedTimer sincePresentBegan_;
   PlacementChoice placement_;

@@ -1,0 +1,122 @@
+// The real window hyper-running the Gosper gun with Fit Pattern pressed
+// every 200 ms, so each refresh draws the whole stream from the tree:
+// screen refreshes (paints of the plane's panel) and generations per
+// second, beside the same window running the gun a generation at a time
+// on the plane with the tail, measured in the same run. With steps of 2^36
+// the stream passes 10^12 live cells within the run. Target: at least 30
+// refreshes a second at hyper speed. Run through bench/run-benchmarks.sh
+// (offscreen, one 1920 x 1080 screen).
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QEvent>
+#include <QTest>
+#include <QTimer>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "ui/view/PlanePanel.h"
+#include "ui/commands/HyperSpeed.h"
+#include "ui/window/MainWindow.h"
+
+namespace {
+
+constexpr int kRunMilliseconds = 3000;
+constexpr int kFitEveryMilliseconds = 200;
+
+const std::vector<std::string_view> kGosperGun = {
+    "........................O...........", "......................O.O...........",
+    "............OO......OO............OO", "...........O...O....OO............OO",
+    "OO........O.....O...OO..............", "OO........O...O.OO....O.O...........",
+    "..........O.....O.......O...........", "...........O...O....................",
+    "............OO......................"};
+
+class PaintCounter : public QObject {
+ public:
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+struct Figures {
+  double refreshesPerSecond = 0;
+  double generationsPerSecond = 0;
+  std::uint64_t population = 0;
+};
+
+// Runs the gun for kRunMilliseconds on the plane, at hyper speed with steps
+// of 2^exponent, or a generation at a time with the tail (exponent < 0).
+Figures RunGun(int exponent) {
+  life::TForm1 form;
+  form.show();
+  if (!QTest::qWaitForWindowExposed(&form)) return {};
+  form.findChild<QAction*>("SwitchUniverse1")->trigger();
+  form.GetSimulation().Reset(life::ResetKind::Dead);
+  form.GetSimulation().PlacePattern(0, 0, kGosperGun);
+  if (exponent >= 0) {
+    form.Hyper().MoveOntoHashedPlane();
+    while (form.Hyper().Exponent() < exponent) form.Hyper().BiggerSteps();
+    while (form.Hyper().Exponent() > exponent) form.Hyper().SmallerSteps();
+  }
+  QAction* fit = form.findChild<QAction*>("FitWorld1");
+  fit->trigger();
+  auto* panel = form.findChild<life::PlanePanel*>("PlanePanel1");
+  PaintCounter counter;
+  panel->installEventFilter(&counter);
+  QTimer fitting;
+  QObject::connect(&fitting, &QTimer::timeout, fit, &QAction::trigger);
+  fitting.start(kFitEveryMilliseconds);
+  QTimer::singleShot(kRunMilliseconds, &form, [&form] { form.GetSimulation().Stop(); });
+  const std::uint64_t start = form.GetUniverse().Generation();
+  QElapsedTimer clock;
+  clock.start();
+  form.GetSimulation().Run();
+  const double seconds = static_cast<double>(clock.elapsed()) / 1000.0;
+  fitting.stop();
+  panel->removeEventFilter(&counter);
+  return {counter.paints / seconds, static_cast<double>(form.GetUniverse().Generation() - start) / seconds,
+          form.GetUniverse().Population()};
+}
+
+double& TailedRefreshes() {
+  static double refreshes = 0;
+  return refreshes;
+}
+
+void BM_GunOnTheTailedPlane(benchmark::State& state) {
+  Figures figures;
+  for (auto _ : state) figures = RunGun(-1);
+  TailedRefreshes() = figures.refreshesPerSecond;
+  state.counters["refreshes_per_s"] = figures.refreshesPerSecond;
+  state.counters["generations_per_s"] = figures.generationsPerSecond;
+}
+
+void BM_GunAtHyperSpeed(benchmark::State& state) {
+  Figures figures;
+  for (auto _ : state) figures = RunGun(static_cast<int>(state.range(0)));
+  state.counters["refreshes_per_s"] = figures.refreshesPerSecond;
+  state.counters["generations_per_s"] = figures.generationsPerSecond;
+  state.counters["live_cells_at_end"] = static_cast<double>(figures.population);
+  state.counters["refreshes_vs_30"] = figures.refreshesPerSecond / 30.0;
+  if (TailedRefreshes() > 0) state.counters["refreshes_vs_tailed"] = figures.refreshesPerSecond / TailedRefreshes();
+}
+
+BENCHMARK(BM_GunOnTheTailedPlane)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GunAtHyperSpeed)->Arg(10)->Arg(36)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
