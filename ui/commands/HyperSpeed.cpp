@@ -9,7 +9,6 @@
 
 #include "control/ShownUniverse.h"
 #include "engine/plane/TailedPlaneUniverse.h"
-#include "engine/wraparound/World.h"
 #include "files/Macrocell.h"
 #include "ui/files/HashedSaving.h"
 #include "ui/window/Commands.h"
@@ -78,6 +77,7 @@ bool HyperSpeed::MoveOntoHashedPlane() {
     return false;
   }
   simulation_.Stop();
+  tail_ = parts_.panel.TrackBarTail->value();
   hashed.universe->SetRule(now.CurrentRule());
   auto& plane = static_cast<HashedPlaneUniverse&>(*hashed.universe);
   // A bounded world's cells keep their places on the plane.
@@ -90,7 +90,9 @@ bool HyperSpeed::MoveOntoHashedPlane() {
   return true;
 }
 
-int HyperSpeed::TailLength() const { return parts_.panel.TrackBarTail->value(); }
+// The hashed plane has no tail, and the slider shows the universe's: the
+// length the plane had when hyper speed began is the one that comes back.
+int HyperSpeed::TailLength() const { return Shown() ? tail_ : parts_.panel.TrackBarTail->value(); }
 
 void HyperSpeed::Show(ShownUniverse plane) {
   std::optional<PlaneViewport> view;

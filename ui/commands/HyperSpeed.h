@@ -91,6 +91,7 @@ class HyperSpeed : public QObject {
   QAction* smaller_;
   QLabel* caption_;
   int exponent_ = kStartExponent;
+  int tail_ = 0;  // the tail's length when hyper speed began
   QElapsedTimer sincePump_;
   std::uint64_t stepSeen_ = 0;
   int stopsAtStep_ = 0;
