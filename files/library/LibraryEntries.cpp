@@ -333,6 +333,13 @@ constexpr LibraryEntry kEntries[] = {
      .rle = "x = 27, y = 7, rule = B3/S23\n"
             "b3o6bo5bo6b3o$o2bo5b3o3b3o5bo2bo$3bo4b2obo3bob2o4bo$3bo19bo$3bo2bo\n"
             "13bo2bo$3bo2b2o11b2o2bo$2bo3b2o11b2o3bo!\n"},
+    {.name = "Space rake", .kind = LibraryKind::Rake, .period = 20, .dx = 10, .makes = "glider", .tourTail = 80,
+     .history = "A rake of the early 1970s: spaceships escort a puffing engine at c/2, and every 20 "
+                "generations it sends a glider back the way it came.",
+     .rle = "x = 22, y = 19, rule = B3/S23\n"
+            "11b2o5b4o$9b2ob2o3bo3bo$9b4o8bo$10b2o5bo2bo2$8bo$7b2o8b2o$6bo9bo2b\n"
+            "o$7b5o4bo2bo$8b4o3b2ob2o$11bo4b2o4$18b4o$o2bo13bo3bo$4bo16bo$o3bo\n"
+            "12bo2bo$b4o!\n"},
     {.name = "Max", .kind = LibraryKind::Spacefiller, .tourTail = 40,
      .history = "The smallest known spacefiller when Tim Coe found it in 1995: 187 cells that grow into a "
                 "diamond filling the plane with stripes.",

@@ -54,7 +54,7 @@ const LibraryEntry* Find(std::string_view name) {
   return nullptr;
 }
 
-// Life-like rules: Identify's own passes count Moore neighbours alone.
+// Life-like rules: the census's table of names is Conway's Life's.
 bool LifeLike(const LibraryEntry& entry) { return RuleOf(LibraryPattern(entry)).IsOuterTotalistic(); }
 
 // Every cell's value (dying states too) within the box of the cells not dead.
@@ -140,9 +140,7 @@ TEST(PatternLibraryTest, EveryEntryIsAPatternOfItsOwnRuleWithItsFacts) {
 // name (their first, but for ships drawn without their dying cells).
 TEST(PatternLibraryTest, ObjectsRepeatWithTheirPeriodAndMotion) {
   for (const LibraryEntry& entry : PatternLibrary()) {
-    if (!Is(entry, {LibraryKind::StillLife, LibraryKind::Oscillator, LibraryKind::Spaceship}) || !LifeLike(entry)) {
-      continue;
-    }
+    if (!Is(entry, {LibraryKind::StillLife, LibraryKind::Oscillator, LibraryKind::Spaceship})) continue;
     SCOPED_TRACE(entry.name);
     const std::optional<Identification> id = Identify(PlaneOf(entry), 200);
     ASSERT_TRUE(id);
@@ -162,8 +160,8 @@ TEST(PatternLibraryTest, ObjectsRepeatWithTheirPeriodAndMotion) {
   }
 }
 
-// The other families (isotropic, hexagonal, Generations) by the world's own
-// pass, which runs each of them exactly.
+// The other families (isotropic, hexagonal, Generations) again by the
+// world's own pass, the one the window runs.
 TEST(PatternLibraryTest, ObjectsOfTheOtherRuleFamiliesRepeatOnTheWorld) {
   int others = 0;
   for (const LibraryEntry& entry : PatternLibrary()) {
