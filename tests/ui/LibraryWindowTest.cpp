@@ -119,6 +119,20 @@ TEST_F(LibraryWindowTest, KeyAndMenuOpenItWithAPictureOfEveryEntry) {
   EXPECT_TRUE(library->isVisible());
 }
 
+// A name typed whole chooses its entry, though others holding it come first.
+TEST_F(LibraryWindowTest, ANameTypedWholeChoosesItsEntry) {
+  LibraryWindow* library = OpenLibrary();
+  ASSERT_NE(library, nullptr);
+  QTest::keyClicks(library->EditSearch, "gosper glider gun");
+  EXPECT_EQ(Shown(*library), (std::vector<std::string>{"Gosper glider gun with eater", "Gosper glider gun"}));
+  ASSERT_NE(library->Chosen(), nullptr);
+  EXPECT_EQ(library->Chosen()->name, "Gosper glider gun");
+  // One letter more, and the longer name is the only one left.
+  QTest::keyClicks(library->EditSearch, " ");
+  QTest::keyClicks(library->EditSearch, "w");
+  EXPECT_EQ(library->Chosen()->name, "Gosper glider gun with eater");
+}
+
 TEST_F(LibraryWindowTest, SearchAndKindNarrowWhatShows) {
   LibraryWindow* library = OpenLibrary();
   ASSERT_NE(library, nullptr);

@@ -119,22 +119,30 @@ void LibraryWindow::Fill() {
   }
 }
 
-// Only the entries that match stay in sight; the one chosen stays chosen
-// while it matches, else the first that does is.
+// Only the entries that match stay in sight. The one named exactly is
+// chosen; else the one chosen stays chosen while it matches, else the
+// first that does is.
 void LibraryWindow::ShowMatching() {
-  const std::string text = EditSearch->text().trimmed().toStdString();
+  const QString typed = EditSearch->text().trimmed();
+  const std::string text = typed.toStdString();
   const int kind = ComboKind->currentData().toInt();
   const auto library = PatternLibrary();
   QListWidgetItem* first = nullptr;
+  QListWidgetItem* named = nullptr;
   for (int row = 0; row < ListPatterns->count(); ++row) {
     QListWidgetItem* item = ListPatterns->item(row);
     const LibraryEntry& entry = library[static_cast<std::size_t>(item->data(kEntryRole).toInt())];
     const bool shown = LibraryEntryMatches(entry, text) && (kind < 0 || static_cast<int>(entry.kind) == kind);
     item->setHidden(!shown);
     if (shown && first == nullptr) first = item;
+    if (shown && !typed.isEmpty() && item->text().compare(typed, Qt::CaseInsensitive) == 0) named = item;
   }
   QListWidgetItem* current = ListPatterns->currentItem();
-  if (current == nullptr || current->isHidden()) ListPatterns->setCurrentItem(first);
+  if (named != nullptr) {
+    ListPatterns->setCurrentItem(named);
+  } else if (current == nullptr || current->isHidden()) {
+    ListPatterns->setCurrentItem(first);
+  }
   if (first == nullptr) ListPatterns->setCurrentItem(nullptr);
   ShowChosen();
 }
