@@ -69,6 +69,7 @@ TEST(LibraryTourStopsTest, StopsComeFromTheLibraryWithTheirFacts) {
 TEST_F(LibraryTourTest, TickedTheShowToursTheLibraryAndNamesEachPattern) {
   QCheckBox* tour = panel().CheckBoxTour;
   EXPECT_FALSE(tour->isChecked());
+  form.GetSimulation().Random().Seed(34);  // the tour's order, shuffled as it begins
   QTest::keyClick(&form, Qt::Key_T);
   EXPECT_TRUE(tour->isChecked());
   EXPECT_TRUE(form.GetAutoRun().Touring());
@@ -100,8 +101,10 @@ TEST_F(LibraryTourTest, TickedTheShowToursTheLibraryAndNamesEachPattern) {
   EXPECT_TRUE(Caption()->isVisible());
   EXPECT_TRUE(Caption()->text().contains(QString::fromStdString(shown->about).toHtmlEscaped()));
   EXPECT_EQ(cells, Centred(shown->rows, world()));
-  EXPECT_EQ(world().TailLength, shown->tail);
-  EXPECT_EQ(panel().TrackBarTail->value(), shown->tail);
+  // A Generations rule's dying states are its tail.
+  const int tail = shown->rule.IsGenerations() ? shown->rule.states - 2 : shown->tail;
+  EXPECT_EQ(world().TailLength, tail);
+  EXPECT_EQ(panel().TrackBarTail->value(), tail);
   EXPECT_EQ(world().ConwayRules.rule, shown->rule);
   EXPECT_EQ(panel().TrackBar1->value(), shown->pause);
   EXPECT_EQ(form.GetSimulation().StepDelay(), shown->pause);
@@ -113,6 +116,33 @@ TEST_F(LibraryTourTest, TickedTheShowToursTheLibraryAndNamesEachPattern) {
   MenuItem("LibraryTour1")->trigger();
   EXPECT_FALSE(tour->isChecked());
   EXPECT_FALSE(form.GetAutoRun().Touring());
+}
+
+// A Generations stop: its dying states are the tail, drawn as the window
+// draws them, and the panel's tail follows.
+TEST_F(LibraryTourTest, AGenerationsStopShowsItsShipWithItsDyingStates) {
+  const LibraryEntry* brain = nullptr;
+  for (const LibraryEntry& entry : PatternLibrary()) {
+    if (entry.name == "Brian's Brain spaceship") brain = &entry;
+  }
+  ASSERT_NE(brain, nullptr);
+  form.GetAutoRun().SetTour({TourStopOf(*brain)});
+  ::testing::AssertionResult onScreen = ::testing::AssertionFailure() << "no stop ran";
+  int population = -1;
+  watchdog.Expect("ButtonStop");
+  When([&] { return form.GetSimulation().Running() && world().Iterations >= 4; }, [&] {
+    onScreen = ScreenShowsWorld(form);
+    population = world().Population;
+    Click(panel().ButtonStop);
+  });
+  Click(panel().CheckBoxAutoRun);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return population >= 0 && !form.GetSimulation().Running(); }, 20000));
+  Click(panel().CheckBoxAutoRun);
+  EXPECT_EQ(world().ConwayRules.rule, ReadRule("/2/3").rule);
+  EXPECT_EQ(world().TailLength, 1);
+  EXPECT_EQ(panel().TrackBarTail->value(), 1);
+  EXPECT_EQ(population, 3) << "the ship's three live cells";
+  EXPECT_TRUE(onScreen);
 }
 
 }  // namespace
