@@ -79,18 +79,28 @@ inline int CountBits(std::uint64_t x) {
 }
 
 struct PlaneTile {
-  TileKey key;
-  TileRows live{};
-  TileRows next{};  // the next generation's live cells, during a step
-  // Empty while every cell is dead or live (its value follows from `live`);
-  // otherwise kPlaneTileCells values, row after row.
-  std::vector<std::uint8_t> values;
-  LiveSummary summary;        // of `live`, kept with it
-  bool summaryStale = false;  // `live` was edited cell by cell since
-  // During a step: the tiles around (TileNextLive::Block's order) whose
-  // live cells reach this one, by index; and the rows `next` was worked out for.
   static constexpr std::uint32_t kNoTile = 0xFFFFFFFFu;
-  std::array<std::uint32_t, 9> reaching{};
+
+  TileKey key;
+  // The live cells, and during a step the next generation's: the two swap
+  // places when the step is done.
+  std::array<TileRows, 2> rows{};
+  std::uint8_t current = 0;
+  TileRows& Live() { return rows[current]; }
+  const TileRows& Live() const { return rows[current]; }
+  TileRows& Next() { return rows[current ^ 1]; }
+  const TileRows& Next() const { return rows[current ^ 1]; }
+
+  // Empty while every cell is dead or live (its value follows from the live
+  // rows); otherwise kPlaneTileCells values, row after row.
+  std::vector<std::uint8_t> values;
+  LiveSummary summary;        // of the live rows, kept with them
+  bool summaryStale = false;  // the live rows were edited cell by cell since
+  // The tiles around that are kept, by index, in TileBlock's order (the
+  // middle one unused), so a step finds its neighbours without a lookup.
+  std::array<std::uint32_t, 9> neighbours{kNoTile, kNoTile, kNoTile, kNoTile, kNoTile,
+                                          kNoTile, kNoTile, kNoTile, kNoTile};
+  // During a step: the rows the next generation was worked out for.
   int nextFirst = 0;
   int nextLast = -1;
   LiveSummary nextSummary;

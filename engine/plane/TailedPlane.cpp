@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <bit>
 
-#include "engine/wraparound/World.h"
 #include "engine/plane/DyingCells.h"
-#include "engine/plane/TileValues.h"
+#include "engine/wraparound/World.h"
 
 namespace life {
 
@@ -26,7 +25,7 @@ struct Direction {
   std::uint8_t reaching;  // the edge of a tile whose live cells reach this neighbour
 };
 
-// North-west first, row by row, as TileNextLive::Block.
+// North-west first, row by row, as TileBlock.
 constexpr std::array<Direction, 9> kDirections = {{
     {-1, -1, kCornerNorthWest},
     {0, -1, kEdgeNorth},
@@ -38,6 +37,10 @@ constexpr std::array<Direction, 9> kDirections = {{
     {0, 1, kEdgeSouth},
     {1, 1, kCornerSouthEast},
 }};
+constexpr std::size_t kMiddle = 4;
+
+// The direction back: north-west for south-east, and so on.
+constexpr std::size_t Opposite(std::size_t direction) { return kDirections.size() - 1 - direction; }
 
 bool Empty(const PlaneTile& tile) { return tile.values.empty() && !tile.summary.anyLive; }
 
@@ -68,8 +71,8 @@ void Widen(PlaneBox& box, const PlaneTile& tile, const Extent& extent) {
 Extent LiveExtent(const PlaneTile& tile) {
   Extent extent;
   for (int row = 0; row < kPlaneTileSide; ++row) {
-    extent.columns |= tile.live[row];
-    if (tile.live[row] != 0) extent.rows |= std::uint64_t{1} << row;
+    extent.columns |= tile.Live()[row];
+    if (tile.Live()[row] != 0) extent.rows |= std::uint64_t{1} << row;
   }
   return extent;
 }
@@ -99,19 +102,24 @@ std::string TailedPlane::RuleProblem(const NeighbourhoodTable& table) {
 TailedPlane::TailedPlane(const NeighbourhoodTable& table, int tailLength, bool lookUpOnly)
     : table_(table),
       lookUpOnly_(lookUpOnly),
-      next_(table, lookUpOnly),
+      next_(table, lookUpOnly, *kernel_),
       keepAbove_(table == NeighbourhoodTable::Of(kConwayRule)),
       tail_(std::clamp(tailLength, 0, kMaxTailLength)) {}
 
 void TailedPlane::SetRule(const NeighbourhoodTable& table) {
   table_ = table;
-  next_ = TileNextLive(table, lookUpOnly_);
+  next_ = TileNextLive(table, lookUpOnly_, *kernel_);
   keepAbove_ = !generations_ && table == NeighbourhoodTable::Of(kConwayRule);
 }
 
 void TailedPlane::SetGenerations(bool generations) {
   generations_ = generations;
   keepAbove_ = !generations_ && table_ == NeighbourhoodTable::Of(kConwayRule);
+}
+
+void TailedPlane::UseKernel(const PlaneKernel& kernel) {
+  kernel_ = &kernel;
+  next_ = TileNextLive(table_, lookUpOnly_, kernel);
 }
 
 void TailedPlane::ChangeTailLength(int newTail) {
@@ -136,19 +144,26 @@ PlaneTile& TailedPlane::FindOrAdd(const TileKey& key) { return tiles_[FindOrAddI
 
 std::size_t TailedPlane::FindOrAddIndex(const TileKey& key) {
   const auto [found, added] = index_.try_emplace(key, tiles_.size());
-  if (added) {
-    tiles_.emplace_back();
-    tiles_.back().key = key;
-    tiles_.back().reaching.fill(PlaneTile::kNoTile);
+  if (!added) return found->second;
+  const auto index = static_cast<std::uint32_t>(tiles_.size());
+  tiles_.emplace_back();
+  PlaneTile& tile = tiles_.back();
+  tile.key = key;
+  for (std::size_t d = 0; d < kDirections.size(); ++d) {
+    if (d == kMiddle) continue;
+    const auto neighbour = index_.find(Neighbour(key, kDirections[d].dx, kDirections[d].dy));
+    if (neighbour == index_.end()) continue;
+    tile.neighbours[d] = static_cast<std::uint32_t>(neighbour->second);
+    tiles_[neighbour->second].neighbours[Opposite(d)] = index;
   }
-  return found->second;
+  return index;
 }
 
 std::int32_t TailedPlane::Cell(std::int64_t x, std::int64_t y) const {
   const PlaneTile* tile = Find({TileOfCell(x), TileOfCell(y)});
   if (tile == nullptr) return 0;
   if (!tile->values.empty()) return tile->values[InTile(y) * kPlaneTileSide + InTile(x)];
-  return ((tile->live[InTile(y)] >> InTile(x)) & 1u) != 0 ? AliveValue() : 0;
+  return ((tile->Live()[InTile(y)] >> InTile(x)) & 1u) != 0 ? AliveValue() : 0;
 }
 
 void TailedPlane::SetCell(std::int64_t x, std::int64_t y, std::int32_t value) {
@@ -159,10 +174,10 @@ void TailedPlane::SetCell(std::int64_t x, std::int64_t y, std::int32_t value) {
   const bool live = stored == AliveValue();
   if (tile.values.empty() && stored != 0 && !live) {
     tile.values.resize(kPlaneTileCells);
-    FillTileValues(tile.live, static_cast<std::uint8_t>(AliveValue()), tile.values.data());
+    kernel_->fillValues(tile.Live(), static_cast<std::uint8_t>(AliveValue()), tile.values.data());
   }
   if (!tile.values.empty()) tile.values[InTile(y) * kPlaneTileSide + InTile(x)] = stored;
-  std::uint64_t& row = tile.live[InTile(y)];
+  std::uint64_t& row = tile.Live()[InTile(y)];
   const std::uint64_t bit = std::uint64_t{1} << InTile(x);
   if (populationKnown_) population_ += (live ? 1 : 0) - ((row & bit) != 0 ? 1 : 0);
   row = live ? row | bit : row & ~bit;
@@ -173,7 +188,7 @@ void TailedPlane::SetCell(std::int64_t x, std::int64_t y, std::int32_t value) {
 void TailedPlane::RefreshSummaries() {
   for (PlaneTile& tile : tiles_) {
     if (!tile.summaryStale) continue;
-    tile.summary = SummaryOf(tile.live);
+    tile.summary = SummaryOf(tile.Live());
     tile.summaryStale = false;
   }
 }
@@ -195,20 +210,16 @@ void TailedPlane::Step() {
   ReleaseEmptyTiles();
 }
 
-// Each tile whose live cells touch an edge or corner tells the neighbour
-// there (added if missing) that it reaches it: the one lookup per such pair.
+// Each tile whose live cells touch an edge or corner may give births in
+// the neighbour there: added if missing.
 void TailedPlane::AddNeighboursDue() {
-  for (PlaneTile& tile : tiles_) tile.reaching.fill(PlaneTile::kNoTile);
   const std::size_t count = tiles_.size();
   for (std::size_t i = 0; i < count; ++i) {
     const std::uint8_t edges = tiles_[i].summary.edges;
     if (edges == 0) continue;
-    const TileKey key = tiles_[i].key;
     for (std::size_t d = 0; d < kDirections.size(); ++d) {
-      const Direction& direction = kDirections[d];
-      if ((edges & direction.reaching) == 0) continue;
-      const std::size_t neighbour = FindOrAddIndex(Neighbour(key, direction.dx, direction.dy));
-      tiles_[neighbour].reaching[kDirections.size() - 1 - d] = static_cast<std::uint32_t>(i);
+      if ((edges & kDirections[d].reaching) == 0 || tiles_[i].neighbours[d] != PlaneTile::kNoTile) continue;
+      FindOrAddIndex(Neighbour(tiles_[i].key, kDirections[d].dx, kDirections[d].dy));
     }
   }
 }
@@ -219,13 +230,15 @@ void TailedPlane::ComputeNextLive() {
   for (PlaneTile& tile : tiles_) {
     TileNextLive::Block block;
     block.fill(&EmptyTileRows());
-    block[4] = &tile.live;
+    block[kMiddle] = &tile.Live();
     int first = tile.summary.firstRow - 1;
     int last = tile.summary.lastRow + 1;
     for (std::size_t d = 0; d < kDirections.size(); ++d) {
-      if (tile.reaching[d] == PlaneTile::kNoTile) continue;
-      const PlaneTile& neighbour = tiles_[tile.reaching[d]];
-      block[d] = &neighbour.live;
+      if (d == kMiddle || tile.neighbours[d] == PlaneTile::kNoTile) continue;
+      const PlaneTile& neighbour = tiles_[tile.neighbours[d]];
+      // Its live cells reach this tile through the edge or corner facing it.
+      if ((neighbour.summary.edges & kDirections[Opposite(d)].reaching) == 0) continue;
+      block[d] = &neighbour.Live();
       const int dy = kDirections[d].dy;
       const int from = dy < 0 ? 0 : (dy > 0 ? kPlaneTileSide - 1 : neighbour.summary.firstRow - 1);
       const int to = dy < 0 ? 0 : (dy > 0 ? kPlaneTileSide - 1 : neighbour.summary.lastRow + 1);
@@ -234,7 +247,7 @@ void TailedPlane::ComputeNextLive() {
     }
     tile.nextFirst = std::max(first, 0);
     tile.nextLast = std::min(last, kPlaneTileSide - 1);
-    tile.nextSummary = next_.Next(block, tile.nextFirst, tile.nextLast, tile.next);
+    tile.nextSummary = next_.Next(block, tile.nextFirst, tile.nextLast, tile.Next());
   }
 }
 
@@ -243,32 +256,33 @@ void TailedPlane::CommitNext() {
   std::int64_t births = 0;
   std::int64_t deaths = 0;
   for (PlaneTile& tile : tiles_) {
-    if (tile.values.empty() && !(tile.nextSummary.anyDeath && tail_ > 0)) {
-      // Rows outside those worked out are dead before and after.
-      for (int row = tile.nextFirst; row <= tile.nextLast; ++row) {
-        if (countChanges_) {
-          births += CountBits(tile.next[row] & ~tile.live[row]);
-          deaths += CountBits(tile.live[row] & ~tile.next[row]);
-        }
-        tile.live[row] = tile.next[row];
-      }
+    const bool fades = !tile.values.empty() || (tile.nextSummary.anyDeath && tail_ > 0);
+    if (!fades) {
       tile.summary = tile.nextSummary;
-      continue;
+    } else {
+      if (tile.values.empty()) {
+        // Dying cells start their fades: the values are needed from now on.
+        tile.values.resize(kPlaneTileCells);
+        kernel_->fillValues(tile.Live(), settings.alive, tile.values.data());
+      }
+      if (generations_) KeepDyingCellsFromBirth(tile.values.data(), settings.alive, tile.Next());
+      // The live cells are those the values say, which a value above the live one may join.
+      const TileValueSummary after = kernel_->advanceValues(tile.values.data(), tile.Next(), settings, tile.Next());
+      if (!after.anyFading) DropValues(tile);
+      tile.summary = after.live;
     }
-    if (tile.values.empty()) {
-      // Dying cells start their fades: the values are needed from now on.
-      tile.values.resize(kPlaneTileCells);
-      FillTileValues(tile.live, settings.alive, tile.values.data());
+    if (countChanges_) {
+      // Without fades, rows outside those worked out are dead before and after.
+      const TileRows& before = tile.Live();
+      const TileRows& now = tile.Next();
+      const int first = fades ? 0 : tile.nextFirst;
+      const int last = fades ? kPlaneTileSide - 1 : tile.nextLast;
+      for (int row = first; row <= last; ++row) {
+        births += CountBits(now[row] & ~before[row]);
+        deaths += CountBits(before[row] & ~now[row]);
+      }
     }
-    if (generations_) KeepDyingCellsFromBirth(tile.values.data(), settings.alive, tile.next);
-    const TileRows before = tile.live;
-    if (!AdvanceTileValues(tile.values.data(), tile.next, settings, tile.live).anyFading) DropValues(tile);
-    tile.summary = SummaryOf(tile.live);
-    if (!countChanges_) continue;
-    for (int row = 0; row < kPlaneTileSide; ++row) {
-      births += CountBits(tile.live[row] & ~before[row]);
-      deaths += CountBits(before[row] & ~tile.live[row]);
-    }
+    tile.current ^= 1;
   }
   births_ = births;
   deaths_ = deaths;
@@ -283,7 +297,7 @@ std::int64_t TailedPlane::Population() const {
   if (!populationKnown_) {
     population_ = 0;
     for (const PlaneTile& tile : tiles_) {
-      for (const std::uint64_t row : tile.live) population_ += CountBits(row);
+      for (const std::uint64_t row : tile.Live()) population_ += CountBits(row);
     }
     populationKnown_ = true;
   }
@@ -293,10 +307,22 @@ std::int64_t TailedPlane::Population() const {
 void TailedPlane::ReleaseEmptyTiles() {
   for (std::size_t i = tiles_.size(); i-- > 0;) {
     if (!Empty(tiles_[i])) continue;
+    for (std::size_t d = 0; d < kDirections.size(); ++d) {
+      const std::uint32_t neighbour = tiles_[i].neighbours[d];
+      if (d != kMiddle && neighbour != PlaneTile::kNoTile) tiles_[neighbour].neighbours[Opposite(d)] = PlaneTile::kNoTile;
+    }
     index_.erase(tiles_[i].key);
-    if (i + 1 != tiles_.size()) {
-      tiles_[i] = std::move(tiles_.back());
+    const std::size_t last = tiles_.size() - 1;
+    if (i != last) {
+      // The last tile takes the released one's place, and its neighbours learn where.
+      tiles_[i] = std::move(tiles_[last]);
       index_[tiles_[i].key] = i;
+      for (std::size_t d = 0; d < kDirections.size(); ++d) {
+        const std::uint32_t neighbour = tiles_[i].neighbours[d];
+        if (d != kMiddle && neighbour != PlaneTile::kNoTile) {
+          tiles_[neighbour].neighbours[Opposite(d)] = static_cast<std::uint32_t>(i);
+        }
+      }
     }
     tiles_.pop_back();
   }

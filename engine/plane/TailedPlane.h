@@ -13,10 +13,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/rules/NeighbourhoodTable.h"
-#include "engine/universe/PlaneBox.h"
+#include "engine/plane/PlaneKernels.h"
 #include "engine/plane/PlaneTile.h"
 #include "engine/plane/TileNextLive.h"
+#include "engine/rules/NeighbourhoodTable.h"
+#include "engine/universe/PlaneBox.h"
 
 namespace life {
 
@@ -32,6 +33,9 @@ class TailedPlane {
 
   // A new rule for the next generations; the cells stay.
   void SetRule(const NeighbourhoodTable& table);
+  // The build of the inner loops that runs (for tests and benchmarks); the
+  // fastest this processor has unless told.
+  void UseKernel(const PlaneKernel& kernel);
   // Under a Generations rule the fading cells are its dying states: they
   // cannot be born (and, not being live, count as no neighbour). The tail
   // length is then the rule's states less two.
@@ -89,6 +93,7 @@ class TailedPlane {
 
   NeighbourhoodTable table_;
   bool lookUpOnly_ = false;
+  const PlaneKernel* kernel_ = &FastestPlaneKernel();
   TileNextLive next_;
   bool keepAbove_ = false;
   bool generations_ = false;
@@ -121,7 +126,7 @@ void TailedPlane::ForEachCellIn(const PlaneBox& box, Visit&& visit) const {
       const std::int64_t y = top + row;
       if (y < box.top || y > box.bottom) continue;
       if (tile.values.empty()) {
-        for (std::uint64_t bits = tile.live[row]; bits != 0; bits &= bits - 1) {
+        for (std::uint64_t bits = tile.Live()[row]; bits != 0; bits &= bits - 1) {
           const std::int64_t x = left + __builtin_ctzll(bits);
           if (x >= box.left && x <= box.right) visit(x, y, AliveValue());
         }

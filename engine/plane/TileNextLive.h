@@ -1,16 +1,17 @@
 #pragma once
 // The next generation's live cells of one tile, from its own and its eight
 // neighbours' live cells, under a rule given as a neighbourhood table. B/S
-// rules take bit-parallel neighbour counts, a row of 64 cells at a time,
-// and so does any other table (ShapedRows). Pure C++.
+// rules take the plane's kernels (bit-parallel neighbour counts, rows of 64
+// cells at a time; PlaneKernels.h), and any other table is counted bit by
+// bit too (ShapedRows), or looked up cell by cell for tests. Pure C++.
 
-#include <array>
 #include <optional>
 
-#include "engine/rules/NeighbourhoodTable.h"
-#include "engine/rules/Rule.h"
+#include "engine/plane/PlaneKernels.h"
 #include "engine/plane/PlaneTile.h"
 #include "engine/plane/ShapedRows.h"
+#include "engine/rules/NeighbourhoodTable.h"
+#include "engine/rules/Rule.h"
 
 namespace life {
 
@@ -18,29 +19,26 @@ namespace life {
 // with the same middle cell and number of live neighbours gives the same.
 std::optional<Rule> CountsRuleOf(const NeighbourhoodTable& table);
 
-// A tile of dead cells, standing in for a tile that is not kept.
-const TileRows& EmptyTileRows();
-
 class TileNextLive {
  public:
-  // `lookUpOnly` takes the table path even for a B/S rule (for tests).
-  explicit TileNextLive(const NeighbourhoodTable& table, bool lookUpOnly = false);
+  // `lookUpOnly` takes the table path even for a B/S rule (for tests);
+  // `kernel` is the build of the counts that runs (for tests and benchmarks).
+  explicit TileNextLive(const NeighbourhoodTable& table, bool lookUpOnly = false,
+                        const PlaneKernel& kernel = FastestPlaneKernel());
 
   // The tiles around, row by row from the north-west; EmptyTileRows() for a
   // tile whose live cells do not reach the middle one. Writes the middle
   // tile's next live rows: rows first .. last computed, the others dead
   // (where nothing live is near, as the rule has no B0).
-  using Block = std::array<const TileRows*, 9>;
+  using Block = TileBlock;
   LiveSummary Next(const Block& block, int first, int last, TileRows& next) const;
 
  private:
   NeighbourhoodTable table_;
-  std::optional<Rule> counts_;
+  const PlaneKernel* kernel_;
+  std::optional<CountRule> counts_;
   // Any other table: counts in another neighbourhood, or with letters.
   std::optional<ShapedRows> shaped_;
-  bool conway_ = false;
-  std::uint16_t birth_ = 0;
-  std::uint16_t survival_ = 0;
 };
 
 }  // namespace life

@@ -13,6 +13,7 @@
 #include "engine/rules/NeighbourhoodTable.h"
 #include "engine/rules/Rule.h"
 #include "engine/plane/TailedPlane.h"
+#include "PlaneShips.h"
 
 namespace life {
 namespace {
@@ -22,26 +23,14 @@ using Cells = std::set<std::pair<std::int64_t, std::int64_t>>;
 constexpr std::int64_t kFar40 = std::int64_t{1} << 40;
 constexpr std::int64_t kFar62 = std::int64_t{1} << 62;
 
-// Rows of 'O' (live) turned by flips and a transpose, at `origin`.
-struct Turn {
-  bool flipX = false;
-  bool flipY = false;
-  bool transpose = false;
-};
+using test::kGlider;
+using test::kShips;
+using test::Ship;
+using test::Turn;
 
 Cells CellsOf(const std::vector<std::string>& rows, const Turn& turn, std::int64_t x0, std::int64_t y0) {
   Cells cells;
-  const int height = static_cast<int>(rows.size());
-  const int width = static_cast<int>(rows[0].size());
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      if (rows[y][x] != 'O') continue;
-      int cx = turn.flipX ? width - 1 - x : x;
-      int cy = turn.flipY ? height - 1 - y : y;
-      if (turn.transpose) std::swap(cx, cy);
-      cells.insert({x0 + cx, y0 + cy});
-    }
-  }
+  test::PlaceTurned(rows, turn, x0, y0, [&](std::int64_t x, std::int64_t y) { cells.insert({x, y}); });
   return cells;
 }
 
@@ -64,27 +53,6 @@ TailedPlane PlaneOf(const Cells& cells, const Rule& rule = kConwayRule, int tail
   for (const auto& [x, y] : cells) plane.SetCell(x, y, plane.AliveValue());
   return plane;
 }
-
-const std::vector<std::string> kGlider = {".O.", "..O", "OOO"};            // south-east
-const std::vector<std::string> kLightShip = {".O..O", "O....", "O...O", "OOOO."};  // west
-
-struct Ship {
-  const char* name;
-  const std::vector<std::string>* rows;
-  Turn turn;
-  int dx, dy;  // per period of 4
-};
-
-const Ship kShips[] = {
-    {"glider south-east", &kGlider, {}, 1, 1},
-    {"glider south-west", &kGlider, {true, false, false}, -1, 1},
-    {"glider north-east", &kGlider, {false, true, false}, 1, -1},
-    {"glider north-west", &kGlider, {true, true, false}, -1, -1},
-    {"ship west", &kLightShip, {}, -2, 0},
-    {"ship east", &kLightShip, {true, false, false}, 2, 0},
-    {"ship north", &kLightShip, {false, false, true}, 0, -2},
-    {"ship south", &kLightShip, {true, false, true}, 0, 2},
-};
 
 TEST(TailedPlaneTest, ShipsCrossTileEdgesEveryWayNearAndFar) {
   const std::pair<std::int64_t, std::int64_t> origins[] = {
