@@ -38,7 +38,9 @@ bench: release
 	bash bench/build-before.sh build/bench-before
 	bash bench/build-before.sh build/bench-before-view ee870cf
 	bash bench/build-before.sh build/bench-before-size 520a75e
+	bash bench/build-before.sh build/bench-before-plane 9ef00c8
 	VIEWER_BENCH_BEFORE_VIEW=build/bench-before-view/bench/viewer_bench \
+	VIEWER_BENCH_BEFORE_PLANE=build/bench-before-plane/bench/viewer_bench \
 	PASS_BEFORE_SIZE=build/bench-before-size/bench/generation_bench \
 	  bash bench/run-benchmarks.sh $(RELEASE_DIR) build/bench-before
 

@@ -8,6 +8,9 @@
 # Does nothing when they are already built; prints why and succeeds when the
 # commit is not in this clone.
 #
+# Builds share the machine: at most BUILD_JOBS jobs (6), none started while
+# the load is above BUILD_LOAD (14).
+#
 # Usage: bench/build-before.sh OUT_DIR [COMMIT]
 set -euo pipefail
 
@@ -19,16 +22,17 @@ if ! git -C "$root" cat-file -e "$commit^{commit}" 2> /dev/null; then
   echo "build-before: commit $commit is not in this clone; the kept figures stand in" >&2
   exit 0
 fi
+caps=(-- -j"${BUILD_JOBS:-6}" -l"${BUILD_LOAD:-14}")
 src="$out/src"
 rm -rf "$src"
 mkdir -p "$src"
 git -C "$root" archive "$commit" | tar -x -C "$src"
 cp "$root/bench/viewer_bench.cpp" "$src/bench/"
 cmake -S "$src" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release > /dev/null
-cmake --build "$out" --target generation_bench > /dev/null
+cmake --build "$out" --target generation_bench "${caps[@]}" > /dev/null
 # Today's viewer_bench where it still builds against the older tree, else
 # the tree's own (its worlds and figures are the same).
-if ! cmake --build "$out" --target viewer_bench > /dev/null 2>&1; then
+if ! cmake --build "$out" --target viewer_bench "${caps[@]}" > /dev/null 2>&1; then
   git -C "$root" show "$commit:bench/viewer_bench.cpp" > "$src/bench/viewer_bench.cpp"
-  cmake --build "$out" --target viewer_bench > /dev/null
+  cmake --build "$out" --target viewer_bench "${caps[@]}" > /dev/null
 fi

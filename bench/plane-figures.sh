@@ -3,13 +3,14 @@
 #   - the Gosper gun's 20,000 generations headless on the plane
 #     (lifeviewer --generations 20000 --output) against
 #     `bgolly -a QuickLife -m 20000` on the same file: processor seconds
-#     (user + system), medians of 5 interleaved runs, each less its own run
+#     (user + system), medians of 5 interleaved runs, less the median of runs
 #     of 0 generations (starting up and reading the file); target: at least
 #     bgolly's speed. And the headless run's peak resident memory, against
 #     "well under 256 MB".
 #   - a dense 1024 x 1024 soup's first 100 generations (plane_bench): the
 #     plane's cost per cell and generation against the wrap-around pass's on
-#     one thread, with no tail and the default tail of 50; target <= 1.5x.
+#     one thread, with no tail, the default tail of 50 and the longest, 100;
+#     target <= 1.5x.
 #
 # Usage: bench/plane-figures.sh BUILD_DIR
 set -euo pipefail
@@ -22,10 +23,13 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 . "$(dirname "$0")/figures-lib.sh"
 
-# Processor seconds and peak resident KB of a command: "seconds kb".
+# Processor seconds (user + system, to the millisecond: the shell's own
+# timing, as /usr/bin/time gives hundredths only) and peak resident KB of a
+# command: "seconds kb".
 measure() {
-  /usr/bin/time -f "%U %S %M" -o "$work/time" "$@" > "$work/out" 2>&1
-  awk '{ printf "%.3f %d\n", $1 + $2, $3 }' "$work/time"
+  local TIMEFORMAT='%3U %3S'
+  { time /usr/bin/time -f "%M" -o "$work/peak" "$@" > "$work/out" 2>&1; } 2> "$work/time"
+  awk -v kb="$(cat "$work/peak")" '{ printf "%.3f %d\n", $1 + $2, kb }' "$work/time"
 }
 
 echo "== the unbounded plane"
@@ -56,12 +60,13 @@ fi
 "$plane_bench" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
   --benchmark_enable_random_interleaving=true --benchmark_out="$work/plane.csv" --benchmark_out_format=csv \
   > "$work/plane.txt" 2>&1
-# The median of one benchmark's counter, looked up by name.
+# The median of one benchmark's counter, looked up by name (the file starts
+# with lines about the machine, then the header).
 counter() {
-  awk -F, -v want="\"$1_median\"" 'NR == 1 { for (i = 1; i <= NF; ++i) if ($i == "\"ns_per_cell_generation\"" || $i == "ns_per_cell_generation") c = i }
+  awk -F, -v want="\"$1_median\"" '$1 == "name" { for (i = 1; i <= NF; ++i) if ($i == "\"ns_per_cell_generation\"" || $i == "ns_per_cell_generation") c = i }
     $1 == want { print $c; exit }' "$work/plane.csv"
 }
-for tail in 0 50; do
+for tail in 0 50 100; do
   plane=$(counter "BM_PlaneSoup/$tail/real_time")
   torus=$(counter "BM_TorusSoup/$tail/real_time")
   ratio=$(awk -v p="$plane" -v t="$torus" 'BEGIN { printf "%.2f", p / t }')

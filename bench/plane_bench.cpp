@@ -1,6 +1,6 @@
 // The unbounded plane against the wrap-around pass on the same dense soup:
 // a 1024 x 1024 50 % soup's first 100 generations, per cell and generation,
-// with no tail and with the default one. The torus runs on one thread, as
+// with no tail, the default one and the longest. The torus runs on one thread, as
 // the plane does. The gun's headless run is timed against bgolly by
 // bench/plane-figures.sh.
 
@@ -51,7 +51,7 @@ void BM_PlaneSoup(benchmark::State& state) {
   }
   Report(state);
 }
-BENCHMARK(BM_PlaneSoup)->Arg(0)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PlaneSoup)->Arg(0)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_TorusSoup(benchmark::State& state) {
   const int tail = static_cast<int>(state.range(0));
@@ -76,7 +76,7 @@ void BM_TorusSoup(benchmark::State& state) {
   }
   Report(state);
 }
-BENCHMARK(BM_TorusSoup)->Arg(0)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TorusSoup)->Arg(0)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -23,7 +23,8 @@
 #     the generation pass, and its memory after a long session.
 #   - the unbounded plane (bench/plane-figures.sh): the Gosper gun headless
 #     against bgolly, its peak memory, and a dense soup per cell against the
-#     wrap-around pass.
+#     wrap-around pass; and (bench/run-loop-figures.sh) the start-up world's
+#     run loop against the code before the plane came to the window.
 #   - naming objects (bench/census-figures.sh): the R-pentomino's census
 #     against its generations alone, and --census 10000 on two cores.
 #   - the rule families (bench/family-figures.sh): each family's cost per
@@ -37,7 +38,9 @@
 # DIR ee870cf), the run loop against the code before the zoom and pan work;
 # with PASS_BEFORE_SIZE (a generation_bench made by bench/build-before.sh DIR
 # 520a75e), the default world's pass against the code before the world's size
-# was chosen at run time (target: within 5 %).
+# was chosen at run time (target: within 5 %); with VIEWER_BENCH_BEFORE_PLANE
+# (a viewer_bench made by bench/build-before.sh DIR 9ef00c8), the start-up
+# world's run loop against the code before the plane came to the window.
 #
 # Usage: bench/run-benchmarks.sh BUILD_DIR [BEFORE_DIR] [SECONDS_PER_WORLD]
 set -euo pipefail
@@ -182,24 +185,28 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
   mkdir -m 700 "$XDG_RUNTIME_DIR"
 fi
 figures="$(dirname "$0")/viewer-figures.sh"
-if command -v xvfb-run > /dev/null; then
-  echo "  platform: Xvfb 1920 x 1080 (xvfb-run)"
-  xvfb-run -a -s "-screen 0 1920x1080x24" bash "$figures" "$build" "$seconds"
-  echo "== the view: Fit World on a large soup, the run loop against the code before the view work"
-  xvfb-run -a -s "-screen 0 1920x1080x24" bash "$(dirname "$0")/view-figures.sh" "$build" "$seconds"
-  echo "== large worlds: the window against bgolly on the same soup and torus"
-  xvfb-run -a -s "-screen 0 1920x1080x24" bash "$(dirname "$0")/large-world-figures.sh" "$build"
-else
-  echo "  platform: offscreen, one 1920 x 1080 screen (no xvfb-run)"
-  cat > "$work/screen.json" << 'EOF'
+cat > "$work/screen.json" << 'EOF'
 {"screens":[{"name":"OFF1","x":0,"y":0,"width":1920,"height":1080,"logicalDpi":96,"logicalBaseDpi":96,"dpr":1}],"windowFrameMargins":false}
 EOF
-  QT_QPA_PLATFORM="offscreen:configfile=$work/screen.json" bash "$figures" "$build" "$seconds"
-  echo "== the view: Fit World on a large soup, the run loop against the code before the view work"
-  QT_QPA_PLATFORM="offscreen:configfile=$work/screen.json" bash "$(dirname "$0")/view-figures.sh" "$build" "$seconds"
-  echo "== large worlds: the window against bgolly on the same soup and torus"
-  QT_QPA_PLATFORM="offscreen:configfile=$work/screen.json" bash "$(dirname "$0")/large-world-figures.sh" "$build"
+# Runs a command with a 1920 x 1080 screen: Xvfb when xvfb-run is there,
+# otherwise Qt's offscreen platform.
+on_screen() {
+  if command -v xvfb-run > /dev/null; then
+    xvfb-run -a -s "-screen 0 1920x1080x24" "$@"
+  else
+    QT_QPA_PLATFORM="offscreen:configfile=$work/screen.json" "$@"
+  fi
+}
+if command -v xvfb-run > /dev/null; then
+  echo "  platform: Xvfb 1920 x 1080 (xvfb-run)"
+else
+  echo "  platform: offscreen, one 1920 x 1080 screen (no xvfb-run)"
 fi
+on_screen bash "$figures" "$build" "$seconds"
+echo "== the view: Fit World on a large soup, the run loop against the code before the view work"
+on_screen bash "$(dirname "$0")/view-figures.sh" "$build" "$seconds"
+echo "== large worlds: the window against bgolly on the same soup and torus"
+on_screen bash "$(dirname "$0")/large-world-figures.sh" "$build"
 echo
 
 echo "== file_open_bench (files that are not world files, against the largest world file; a 4096 x 4096 RLE soup)"
@@ -243,6 +250,7 @@ QT_QPA_PLATFORM="offscreen:configfile=$work/hyper-screen.json" "$build/bench/hyp
 
 echo
 bash "$(dirname "$0")/plane-figures.sh" "$build"
+on_screen bash "$(dirname "$0")/run-loop-figures.sh" "$build" "$seconds"
 
 echo
 bash "$(dirname "$0")/census-figures.sh" "$build"

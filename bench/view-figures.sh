@@ -41,23 +41,5 @@ if [ -z "$before_bench" ] || [ ! -x "$before_bench" ]; then
   echo "  run loop against the code before the zoom and pan work: no build of it given (bench/build-before.sh DIR ee870cf)"
   exit 0
 fi
-for build_name in now before; do
-  : > "$work/$build_name-rates"
-  : > "$work/$build_name-cpu"
-done
-for _ in 1 2 3 4 5; do
-  for build_name in now before; do
-    program=$([ "$build_name" = now ] && echo "$viewer_bench" || echo "$before_bench")
-    "$program" gliders "$seconds" > "$work/run.txt"
-    figure generations_per_second "$work/run.txt" >> "$work/$build_name-rates"
-    figure generations_per_processor_second "$work/run.txt" >> "$work/$build_name-cpu"
-  done
-done
-for kind in rates cpu; do
-  now=$(median < "$work/now-$kind")
-  before=$(median < "$work/before-$kind")
-  ratio=$(awk -v n="$now" -v b="$before" 'BEGIN { printf "%.2f", n / b }')
-  what=$([ "$kind" = rates ] && echo "generations/s" || echo "generations per processor second")
-  echo "  gliders at the start view: $now $what = ${ratio}x the code before the zoom and pan work ($before;" \
-    "medians of 5, interleaved)  (target >= 0.95x: $(verdict "$ratio" ">=" 0.95))"
-done
+run_loop_against "$viewer_bench" "$before_bench" gliders "$seconds" "gliders at the start view" \
+  "the code before the zoom and pan work"
