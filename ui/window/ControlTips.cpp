@@ -62,7 +62,10 @@ void AddControlTips(ControlPanel& p) {
   p.ButtonRecallBeginningWorld->setToolTip(
       Tip("Bring back the initial world: the world as it stood when the run started.", {Qt::Key_I}));
   p.GroupBox2->setToolTip(Tip("The world as it stands, to and from a file."));
-  p.ButtonOpenCurrentWorld->setToolTip(Tip("Open a world file into the world shown.", {QKeySequence(Qt::CTRL | Qt::Key_O)}));
+  p.ButtonOpenCurrentWorld->setToolTip(
+      Tip("Open a world or pattern file as the world: patterns open on the unbounded plane unless they name a "
+          "wrap-around world.",
+          {QKeySequence(Qt::CTRL | Qt::Key_O)}));
   p.ButtonSaveCurrentWorld->setToolTip(Tip("Save the world shown to a file.", {QKeySequence(Qt::CTRL | Qt::Key_S)}));
   p.GroupBox1->setToolTip(Tip("The initial world, to and from a file."));
   p.ButtonOpenBeginning->setToolTip(
