@@ -373,6 +373,8 @@ TEST_F(PlaneGifFilesTest, TheCommandLineRecordsOnThePlane) {
   WriteBytes(PathOf("far.rle"), "#CXRLE Pos=-1099511627776,7\nx = 3, y = 3, rule = B36/S23\nbo$2bo$3o!\n");
   WriteBytes(PathOf("b0.rle"), "x = 3, y = 3, rule = B013/S23\nbo$2bo$3o!\n");
   WriteBytes(PathOf("world.txt"), "3 3\n0 1 0\n0 0 1\n1 1 1\n");
+  WriteBytes(PathOf("empty.rle"), "");
+  WriteBytes(PathOf("blank.rle"), " \n\n");
   const Ran ran = RunProgram({"--gif", PathOf("far.gif"), "--plane", "--generations", "24", "--frame-step", "4",
                               "--cell-pixels", "2", "--tail", "3", PathOf("far.rle")});
   ASSERT_EQ(ran.status, 0) << ran.err.toStdString();
@@ -385,7 +387,8 @@ TEST_F(PlaneGifFilesTest, TheCommandLineRecordsOnThePlane) {
     const char* file;
     const char* says;
   };
-  for (const Case& c : {Case{"b0.rle", "B0 (birth with no live neighbour)"}, Case{"world.txt", "world file"}}) {
+  for (const Case& c : {Case{"b0.rle", "B0 (birth with no live neighbour)"}, Case{"world.txt", "world file"},
+                        Case{"empty.rle", "the text is empty"}, Case{"blank.rle", "the text is empty"}}) {
     SCOPED_TRACE(c.file);
     const Ran refused = RunProgram({"--gif", PathOf("refused.gif"), "--plane", PathOf(c.file)});
     EXPECT_EQ(refused.status, 1);

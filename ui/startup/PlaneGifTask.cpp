@@ -44,6 +44,10 @@ TaskOutcome RecordPlaneGifFile(const StartOptions& options) {
   const QString shown = QDir::toNativeSeparators(options.file);
   const FileRead read = ReadRegularFile(options.file, kPatternFileReadLimit);
   if (!read.problem.isEmpty()) return Failed(read.problem);
+  // Blank text would pass for a world file of no values.
+  if (read.bytes.trimmed().isEmpty()) {
+    return Failed(QString("Could not read the pattern in \"%1\": the text is empty.").arg(shown));
+  }
   if (StartsLikeWorldText(read.bytes)) {
     return Failed(QString("\"%1\" is a world file, which opens on the wrap-around world: record it without --plane")
                       .arg(shown));
