@@ -232,6 +232,8 @@ bool Simulation::CanRedoSwitch() const {
 
 ShownUniverse Simulation::Exchange(ShownUniverse next) {
   stroke_.Finish();
+  // A switch ends the run as an edit does: what a universe put away keeps for Undo is its edits alone.
+  history_->EndRun();
   ShownUniverse shown = std::move(other_);
   other_ = std::move(next);
   universe_ = other_.universe ? other_.universe.get() : &worldUniverse_;

@@ -38,7 +38,10 @@ TEST(UniverseSwitchTest, UndoAndRedoGoThroughASwitchInTheOrderThingsWereDone) {
   Rig rig;
   rig.simulation.Reset(ResetKind::Dead);
   rig.simulation.Place(5, 5, kSeGlider);
-  const std::vector<std::int32_t> world = rig.Current();
+  // A run on the world before the switch: Step Back does not reach into it past the switch.
+  rig.simulation.Step();
+  const std::vector<std::int32_t> stepped = rig.Current();
+  ASSERT_TRUE(rig.view.StepBackAvailable);
 
   rig.simulation.SwitchTo(PlaneFrom(rig.simulation.GetUniverse()));
   ASSERT_TRUE(OnPlane(rig));
@@ -55,15 +58,16 @@ TEST(UniverseSwitchTest, UndoAndRedoGoThroughASwitchInTheOrderThingsWereDone) {
   EXPECT_EQ(CellsOf(rig.simulation.GetUniverse()), copied);
   rig.simulation.Undo();
   ASSERT_FALSE(OnPlane(rig));
-  EXPECT_EQ(rig.Current(), world);
-  EXPECT_EQ(rig.view.IterationsShown.back(), 0);
+  EXPECT_EQ(rig.Current(), stepped);
+  EXPECT_EQ(rig.view.IterationsShown.back(), 1);
   EXPECT_TRUE(rig.view.RedoAvailable);
+  EXPECT_FALSE(rig.view.StepBackAvailable);
   rig.simulation.Undo();
   EXPECT_EQ(rig.world->CountLiveCells(), 0);
 
   // Forwards again the same way, to the plane's edit as it was made.
   rig.simulation.Redo();
-  EXPECT_EQ(rig.Current(), world);
+  EXPECT_EQ(rig.Current(), stepped);  // where the world's Undo was pressed
   rig.simulation.Redo();
   ASSERT_TRUE(OnPlane(rig));
   EXPECT_EQ(CellsOf(rig.simulation.GetUniverse()), copied);
