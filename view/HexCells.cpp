@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace life {
 namespace {
@@ -142,6 +143,47 @@ void HexRunsOfLine(const Viewport& view, int y, int first, int last, std::vector
       if (++column == columns) column = 0;
     }
   }
+}
+
+std::vector<DeviceRect> HexagonsOnScreen(const Viewport& view, int x, int y, int width, int height) {
+  std::vector<DeviceRect> rects;
+  const ViewAxis& across = view.Across();
+  const ViewAxis& down = view.Down();
+  const int side = across.Pixels();
+  const std::int64_t period = static_cast<std::int64_t>(across.Cells()) * side;
+  const int reach = (side + 5) / 6;  // the pointed parts beyond the row's band
+  width = std::min(width, across.Cells());
+  for (int row = y; row < y + height; ++row) {
+    const int wrapped = static_cast<int>(FloorMod(row, down.Cells()));
+    // The row's cells from column x, in device pixels before the view's pan:
+    // half a cell left for each row down.
+    const std::int64_t from = static_cast<std::int64_t>(x) * side - FloorDiv(static_cast<std::int64_t>(wrapped) * side, 2) - 1;
+    const std::int64_t length = static_cast<std::int64_t>(width) * side + 2;
+    std::vector<std::pair<std::int64_t, std::int64_t>> spans;  // device [first, last)
+    if (across.Fits()) {
+      // Rolled inside the world's place, cut where the place ends.
+      const std::int64_t start = FloorMod(from - across.Offset(), period);
+      const std::int64_t end = std::min(start + length, start + period);
+      spans.emplace_back(start, std::min(end, period));
+      if (end > period) spans.emplace_back(0, end - period);
+      for (auto& [first, last] : spans) first += across.Lead(), last += across.Lead();
+    } else {
+      const std::int64_t first = from - across.Offset();
+      for (std::int64_t k = FloorDiv(-first - length, period); first + k * period < across.Screen(); ++k) {
+        spans.emplace_back(first + k * period, first + k * period + length);
+      }
+    }
+    for (const AxisSpan& band : down.Spans(wrapped, 1)) {
+      for (const auto& [first, last] : spans) {
+        const std::int64_t left = std::max<std::int64_t>(first, 0);
+        const std::int64_t right = std::min<std::int64_t>(last, across.Screen());
+        if (left >= right) continue;
+        rects.push_back({static_cast<int>(left), band.first - reach, static_cast<int>(right - left),
+                         band.length + 2 * reach});
+      }
+    }
+  }
+  return rects;
 }
 
 HexFrame HexFrameOf(const Viewport& view) {

@@ -55,6 +55,11 @@ struct HexRun {
 // each cell as HexCellAt gives it; written into `runs`, which is cleared first.
 void HexRunsOfLine(const Viewport& view, int y, int first, int last, std::vector<HexRun>& runs);
 
+// Where the hexagons of cells [x, x + width) x [y, y + height) show: per
+// row, device rectangles holding them whole (their pointed tops and
+// bottoms, a pixel to spare at the sides), split where the world wraps.
+std::vector<DeviceRect> HexagonsOnScreen(const Viewport& view, int x, int y, int width, int height);
+
 // The cells of a frame the image must hold for the hexagons of the rows
 // shown: rows from the one above the first shown to the one below the
 // last, columns wide enough for every row's shift (the whole width when

@@ -214,6 +214,43 @@ TEST(HexCells, NoCellBeyondAWorldThatFits) {
   }
 }
 
+// A rectangle of cells' hexagons lie inside the rectangles given for them,
+// wherever they show (rolled, repeated, across the wrap), and those are
+// not much larger than the hexagons.
+TEST(HexCells, TheHexagonsOfCellsLieInsideTheirRectangles) {
+  struct Cells {
+    int x, y, width, height;
+  };
+  for (const HexSetup& setup : AllSetups()) {
+    SCOPED_TRACE(Describe(setup));
+    const Viewport view = MakeView(setup);
+    for (const Cells cells : {Cells{0, 0, 1, 1}, Cells{3, 2, 4, 3}, Cells{setup.columns - 2, setup.rows - 1, 4, 3}}) {
+      const auto rects = HexagonsOnScreen(view, cells.x, cells.y, cells.width, cells.height);
+      const auto inside = [&](int x, int y) {
+        for (const DeviceRect& r : rects) {
+          if (x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height) return true;
+        }
+        return false;
+      };
+      std::int64_t covered = 0;
+      for (int y = 0; y < setup.screenHeight; ++y) {
+        for (int x = 0; x < setup.screenWidth; ++x) {
+          const CellPoint cell = HexCellAt(view, x, y);
+          if (cell.y < 0 || cell.y >= setup.rows || !view.ShowsWorld(x, y)) continue;
+          const bool in = Wrap(cell.x - cells.x, setup.columns) < cells.width &&
+                          Wrap(cell.y - cells.y, setup.rows) < cells.height;
+          if (!in) continue;
+          ++covered;
+          ASSERT_TRUE(inside(x, y)) << "cell " << cell.x << "," << cell.y << " at " << x << "," << y;
+        }
+      }
+      std::int64_t area = 0;
+      for (const DeviceRect& r : rects) area += static_cast<std::int64_t>(r.width) * r.height;
+      EXPECT_LE(area, 2 * covered + 4 * static_cast<std::int64_t>(rects.size()) * (setup.cellPixels + 2));
+    }
+  }
+}
+
 // The image's frame holds each cell any line of the screen shows.
 TEST(HexCells, TheFrameHoldsEveryCellShown) {
   std::vector<HexSetup> setups = AllSetups();

@@ -9,7 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "display/HexPainting.h"
 #include "display/WorldImage.h"
+#include "view/HexCells.h"
 
 namespace life {
 
@@ -45,6 +47,20 @@ void PaintBox::SetWorldSize(QSize cells) {
 }
 
 QSize PaintBox::Grid() const { return {view_.Across().Cells(), view_.Down().Cells()}; }
+
+void PaintBox::SetHexagonal(bool hexagonal) {
+  if (hexagonal == hexagonal_) return;
+  hexagonal_ = hexagonal;
+  // The image frames other cells for the shifted rows, and every pixel moves.
+  ViewMoved();
+}
+
+bool PaintBox::ShowsHexagons() const { return hexagonal_ && life::ShowsHexagons(view_); }
+
+std::vector<DeviceRect> PaintBox::CellsOnScreen(const QRect& cells) const {
+  if (ShowsHexagons()) return HexagonsOnScreen(view_, cells.x(), cells.y(), cells.width(), cells.height());
+  return view_.CellsOnScreen(cells.x(), cells.y(), cells.width(), cells.height());
+}
 
 void PaintBox::HoldOverlayChanges(bool hold) {
   holdOverlay_ = hold;
@@ -126,10 +142,19 @@ void PaintBox::UpdateImage(const QRegion& imagePixels) {
   const ViewAxis& across = view_.Across();
   const ViewAxis& down = view_.Down();
   QRegion area;
-  for (const QRect& r : overlayWaiting_) {
-    area += LogicalArea(view_.CellsOnScreen(r.x(), r.y(), r.width(), r.height()));
-  }
+  for (const QRect& r : overlayWaiting_) area += LogicalArea(CellsOnScreen(r));
   overlayWaiting_ = QRegion();
+  if (ShowsHexagons()) {
+    // The image's rows as the hexagons of the world's rows: all of each row's width.
+    for (const QRect& r : imagePixels) {
+      const QRect rows(0, (image_.FirstY() + r.y()) % down.Cells(), across.Cells(), r.height());
+      area += LogicalArea(CellsOnScreen(rows));
+    }
+    if (area.isEmpty()) return;
+    requested_ += area;
+    update(area);
+    return;
+  }
   for (const QRect& r : imagePixels) {
     for (const auto& [x, width] : pieces(r.x(), r.width(), image_.FirstX(), across.ImagePixels())) {
       for (const auto& [y, height] : pieces(r.y(), r.height(), image_.FirstY(), down.ImagePixels())) {
@@ -144,7 +169,7 @@ void PaintBox::UpdateImage(const QRegion& imagePixels) {
 
 void PaintBox::UpdateCells(const QRegion& cells) {
   QRegion area;
-  for (const QRect& r : cells) area += LogicalArea(view_.CellsOnScreen(r.x(), r.y(), r.width(), r.height()));
+  for (const QRect& r : cells) area += LogicalArea(CellsOnScreen(r));
   if (area.isEmpty()) return;
   requested_ += area;
   update(area);
@@ -152,7 +177,7 @@ void PaintBox::UpdateCells(const QRegion& cells) {
 
 QRegion PaintBox::SquaresOf(const QRect& cells) const {
   QRegion squares;
-  for (const DeviceRect& r : view_.CellsOnScreen(cells.x(), cells.y(), cells.width(), cells.height())) {
+  for (const DeviceRect& r : CellsOnScreen(cells)) {
     squares += QRect(r.x, r.y, r.width, r.height);
   }
   return squares;
@@ -165,7 +190,7 @@ QPoint PaintBox::DevicePixelOf(QPointF position) const {
 
 QPoint PaintBox::CellAt(QPointF position) const {
   const QPoint pixel = DevicePixelOf(position);
-  const CellPoint cell = view_.CellAt(pixel.x(), pixel.y());
+  const CellPoint cell = ShowsHexagons() ? HexCellAt(view_, pixel.x(), pixel.y()) : view_.CellAt(pixel.x(), pixel.y());
   return {cell.x, cell.y};
 }
 
@@ -196,6 +221,11 @@ void PaintBox::paintEvent(QPaintEvent* event) {
     const QRect area = QRectF(logical.x() * ratio, logical.y() * ratio, logical.width() * ratio,
                               logical.height() * ratio)
                            .toAlignedRect();
+    if (ShowsHexagons()) {
+      PaintHexagons(view_, image_.Image(), image_.FirstX(), image_.FirstY(), area, hexagons_);
+      painter.drawImage(area.topLeft(), hexagons_);
+      continue;
+    }
     for (const AxisRun& down : view_.Down().Runs(area.top(), area.bottom() + 1)) {
       for (const AxisRun& across : view_.Across().Runs(area.left(), area.right() + 1)) {
         PaintRuns(painter, across, down);
@@ -284,7 +314,17 @@ void PaintBox::mouseMoveEvent(QMouseEvent* event) {
     OverlayChanged(overlay_.SetPointer(cell, Grid()));
     if (event->buttons() & Qt::LeftButton) {
       const QPoint pixel = DevicePixelOf(event->position());
-      emit LeftDragged({view_.Across().StrokePosition(pixel.x()), view_.Down().StrokePosition(pixel.y())});
+      QPoint position(view_.Across().StrokePosition(pixel.x()), view_.Down().StrokePosition(pixel.y()));
+      if (ShowsHexagons()) {
+        // The hexagon under the pointer, as far from the square there as it lies (round the wrap the short way).
+        const CellPoint square = view_.CellAt(pixel.x(), pixel.y());
+        const auto apart = [](int to, int from, int size) {
+          const int d = ((to - from) % size + size) % size;
+          return d > size / 2 ? d - size : d;
+        };
+        position += QPoint(apart(cell.x(), square.x, Grid().width()), apart(cell.y(), square.y, Grid().height()));
+      }
+      emit LeftDragged(position);
     }
   }
   QWidget::mouseMoveEvent(event);

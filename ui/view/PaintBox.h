@@ -39,6 +39,10 @@ class PaintBox : public QWidget, public UniversePanel {
   void SetWorldSize(QSize cells);
   // The side of a cell on screen now, in device pixels (1 when zoomed out).
   int CellSize() const { return view_.CurrentZoom().cellPixels; }
+  // Under a hexagonal rule the cells show as hexagons from 4 px a cell
+  // (view/HexCells.h), as squares farther out.
+  void SetHexagonal(bool hexagonal);
+  bool ShowsHexagons() const;
   const Viewport& View() const { return view_; }
 
   // View moves from keys and menus: zooming about the screen's centre.
@@ -108,6 +112,8 @@ class PaintBox : public QWidget, public UniversePanel {
  private:
   // Paints the part of the world one run across and one run down show.
   void PaintRuns(QPainter& painter, AxisRun across, AxisRun down);
+  // Where cells show: their squares, or their hexagons.
+  std::vector<DeviceRect> CellsOnScreen(const QRect& cells) const;
   QPoint DevicePixelOf(QPointF position) const;
   QRegion LogicalArea(const std::vector<DeviceRect>& rects) const;
   void ViewMoved();
@@ -118,6 +124,8 @@ class PaintBox : public QWidget, public UniversePanel {
   const WorldImage& image_;
   Viewport view_;
   QImage band_;  // one row of cells widened into squares
+  bool hexagonal_ = false;
+  QImage hexagons_;  // a painted area of hexagons
   QRegion requested_;  // asked for by UpdateImage or UpdateCells and not painted yet
   // A drag moving the world: where it began and the view's offsets then.
   std::optional<QPoint> dragFrom_;

@@ -490,7 +490,10 @@ void TForm1::ShowTailLength(int tailLength) {
   panel_.TrackBarTail->setValue(tailLength);
 }
 
-void TForm1::ShowRule(const Rule& rule) { panel_.ShowRule(rule); }
+void TForm1::ShowRule(const Rule& rule) {
+  panel_.ShowRule(rule);
+  PaintBox1->SetHexagonal(rule.neighbourhood == Neighbourhood::kHexagonal);
+}
 
 void TForm1::ShowHistoryAvailable(bool undo, bool redo, bool stepBack) {
   Undo1->setEnabled(undo);

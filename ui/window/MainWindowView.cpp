@@ -4,6 +4,7 @@
 #include <QMenu>
 
 #include "ui/view/PlanePanel.h"
+#include "view/HexCells.h"
 #include "ui/window/Commands.h"
 #include "ui/window/ControlTips.h"
 #include "ui/window/MainWindow.h"
@@ -31,12 +32,15 @@ void TForm1::FollowView() {
   const ViewAxis& across = view.Across();
   const ViewAxis& down = view.Down();
   const int block = view.CurrentZoom().blockCells;
-  if (worldImage_.BlockCells() == block && worldImage_.FirstX() == across.FirstShown() &&
-      worldImage_.FirstY() == down.FirstShown() &&
-      worldImage_.Image().size() == QSize(across.ShownCount(), down.ShownCount())) {
+  // Hexagons shift their rows: the frame holds the cells each row shows.
+  const HexFrame frame = PaintBox1->ShowsHexagons()
+                             ? HexFrameOf(view)
+                             : HexFrame{across.FirstShown(), down.FirstShown(), across.ShownCount(), down.ShownCount()};
+  if (worldImage_.BlockCells() == block && worldImage_.FirstX() == frame.firstX && worldImage_.FirstY() == frame.firstY &&
+      worldImage_.Image().size() == QSize(frame.width, frame.height)) {
     return;
   }
-  worldImage_.Frame(block, across.FirstShown(), down.FirstShown(), across.ShownCount(), down.ShownCount());
+  worldImage_.Frame(block, frame.firstX, frame.firstY, frame.width, frame.height);
   worldImage_.Draw(*world_, world_->CurrentWorld);
   // The panel repaints all of itself.
   worldImage_.TakeChangedCells();
