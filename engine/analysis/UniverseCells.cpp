@@ -4,14 +4,19 @@
 
 namespace life {
 
-UniverseCellsCopy LiveCellsToLookAt(const Universe& universe) { return LiveCellsToLookAt(universe, universe.LiveBox()); }
+UniverseCellsCopy LiveCellsToLookAt(const Universe& universe) {
+  // Dying cells may lie beyond the live ones.
+  return LiveCellsToLookAt(universe, universe.CurrentRule().IsGenerations() ? universe.OccupiedBox() : universe.LiveBox());
+}
 
 UniverseCellsCopy LiveCellsToLookAt(const Universe& universe, const PlaneBox& within) {
-  // The live cells' own box inside it, so the copy starts at their corner.
+  // The live cells' own box inside it, so the copy starts at their corner;
+  // a Generations rule's dying cells come along: they keep births away.
+  const bool dying = universe.CurrentRule().IsGenerations();
   PlaneBox box;
   const std::int32_t alive = universe.AliveValue();
   universe.ForEachCellIn(within, [&](std::int64_t x, std::int64_t y, std::int32_t value) {
-    if (value != alive) return;
+    if (value != alive && !(dying && value > 0)) return;
     box = box.Empty() ? PlaneBox{x, y, x, y}
                       : PlaneBox{std::min(box.left, x), std::min(box.top, y), std::max(box.right, x),
                                  std::max(box.bottom, y)};
@@ -27,6 +32,9 @@ UniverseCellsCopy LiveCellsToLookAt(const Universe& universe, const PlaneBox& wi
   }
   universe.ForEachCellIn(box, [&](std::int64_t x, std::int64_t y, std::int32_t value) {
     if (value == alive) plane.SetAlive(static_cast<int>(x - box.left), static_cast<int>(y - box.top));
+    if (dying && value > 0 && value < alive) {
+      plane.SetDying(static_cast<int>(x - box.left), static_cast<int>(y - box.top), value);
+    }
   });
   return {std::move(plane), {}};
 }

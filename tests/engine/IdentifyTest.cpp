@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "WorldPicture.h"
+#include "engine/analysis/UniverseCells.h"
 #include "engine/patterns/Creatures.h"
+#include "engine/plane/TailedPlaneUniverse.h"
 #include "engine/wraparound/Generation.h"
 #include "engine/universe/RandomSource.h"
 #include "engine/wraparound/Resets.h"
@@ -508,6 +510,23 @@ TEST(IdentifyTest, SpaceshipsOfOtherFamilies) {
     ASSERT_TRUE(onTorus.has_value()) << c.rule;
     EXPECT_EQ(*onTorus, c.expected) << c.rule << " on the torus: " << Describe(*onTorus);
   }
+}
+
+// The unbounded plane's cells looked at as a copy: a Brian's Brain ship far
+// out on the plane, its dying cells behind the live ones, is a c/1 ship.
+TEST(IdentifyTest, AShipOfDyingStatesFarOutOnThePlaneIsLookedAtWhole) {
+  const Rule rule = ReadRule("/2/3").rule;
+  TailedPlaneUniverse plane(rule, 1);
+  constexpr std::int64_t kFar = std::int64_t{1} << 40;
+  for (const std::int64_t y : {kFar, kFar + 1}) {
+    plane.SetCell(kFar + 1, y, plane.AliveValue());
+    plane.SetCell(kFar, y, 1);  // dying, state 2
+  }
+  UniverseCellsCopy copy = LiveCellsToLookAt(plane);
+  ASSERT_TRUE(copy.plane.has_value()) << copy.problem;
+  const auto id = Identify(std::move(*copy.plane), 100);
+  ASSERT_TRUE(id.has_value());
+  EXPECT_EQ(*id, Expect(Kind::Moves, 0, 1, 1, 0)) << Describe(*id);
 }
 
 TEST(IdentifyTest, SpeedAsLifeUsersWriteIt) {
