@@ -180,7 +180,8 @@ void FileCommands::OpenPattern(const Pattern& pattern) {
   if (!universes_.OnPlane()) return OpenPatternInto(parts_.world.CurrentWorld, pattern);
   const Simulation::EditGroup edit = parts_.simulation.GroupEdits();
   Universe& plane = parts_.simulation.GetUniverse();
-  const RuleReading rule = ReadRule(pattern.Rule);
+  // A grid after the rule is the wrap-around world's; the plane takes the rule alone.
+  const RuleWithGrid rule = ReadRuleWithGrid(pattern.Rule);
   if (rule.ok() && plane.RuleProblem(rule.rule).empty()) ChangeRule(rule.rule);
   plane.Clear();
   const std::vector<std::string_view> rows(pattern.Rows.begin(), pattern.Rows.end());
