@@ -35,14 +35,16 @@ void GifRecording::AfterGeneration(const World& world) {
 }
 
 QString GifRecording::Problem() const {
-  if (!refused_.isEmpty()) {
-    return QString("Cannot record the GIF \"%1\": %2.").arg(QDir::toNativeSeparators(path_), refused_);
-  }
-  // The system's reason where the file failed; giflib only knows that it did.
-  QString reason = file_.Problem().reason;
-  if (reason.isEmpty() && !writer_.Error().empty()) reason = QString::fromStdString(writer_.Error());
+  return GifRecordingProblem(path_, refused_, file_.Problem().reason, writer_.Error());
+}
+
+QString GifRecordingProblem(const QString& path, const QString& refused, const QString& fileReason,
+                            const std::string& writerError) {
+  if (!refused.isEmpty()) return QString("Cannot record the GIF \"%1\": %2.").arg(QDir::toNativeSeparators(path), refused);
+  QString reason = fileReason;
+  if (reason.isEmpty() && !writerError.empty()) reason = QString::fromStdString(writerError);
   if (reason.isEmpty()) return {};
-  return QString("Could not write the GIF \"%1\": %2.").arg(QDir::toNativeSeparators(path_), reason);
+  return QString("Could not write the GIF \"%1\": %2.").arg(QDir::toNativeSeparators(path), reason);
 }
 
 QString GifRecording::Finish() {

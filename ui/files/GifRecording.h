@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "display/IndexedFrame.h"
 #include "engine/wraparound/World.h"
@@ -52,6 +53,11 @@ class GifRecording {
   int sinceFrame_ = 0;
   bool finished_ = false;
 };
+
+// The message for a recording that could not begin (`refused`) or whose file
+// failed: the system's reason first, as giflib only knows that it did.
+QString GifRecordingProblem(const QString& path, const QString& refused, const QString& fileReason,
+                            const std::string& writerError);
 
 // Asks for a GIF file name (without a nested event loop) and hands it on.
 void AskGifPath(QWidget* parent, std::function<void(const QString&)> chosen);

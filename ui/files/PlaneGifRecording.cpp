@@ -100,13 +100,7 @@ void PlaneGifRecording::AfterGeneration() {
 }
 
 QString PlaneGifRecording::Problem() const {
-  if (!refused_.isEmpty()) {
-    return QString("Cannot record the GIF \"%1\": %2.").arg(QDir::toNativeSeparators(path_), refused_);
-  }
-  QString reason = file_.Problem().reason;
-  if (reason.isEmpty() && !writer_.Error().empty()) reason = QString::fromStdString(writer_.Error());
-  if (reason.isEmpty()) return {};
-  return QString("Could not write the GIF \"%1\": %2.").arg(QDir::toNativeSeparators(path_), reason);
+  return GifRecordingProblem(path_, refused_, file_.Problem().reason, writer_.Error());
 }
 
 QString PlaneGifRecording::Finish() {
