@@ -6,6 +6,9 @@
 #include <QImage>
 #include <QRect>
 
+#include <cstdint>
+
+#include "view/PlaneViewport.h"
 #include "view/Viewport.h"
 
 namespace life {
@@ -16,5 +19,11 @@ namespace life {
 // black where no cell of the world lies, or where the image holds none.
 void PaintHexagons(const Viewport& view, const QImage& cells, int firstX, int firstY, const QRect& area,
                    QImage& into);
+
+// The unbounded plane's screen (`into`, sized to it) as hexagons
+// (view/PlaneHexCells.h): the colours of `cells`, whose pixel (0, 0) is
+// cell (firstX, firstY); black where the image holds no cell.
+void PaintPlaneHexagons(const PlaneViewport& view, std::int64_t baseRow, const QImage& cells, std::int64_t firstX,
+                        std::int64_t firstY, QImage& into);
 
 }  // namespace life

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <vector>
 
+#include "display/HexPainting.h"
+#include "view/PlaneHexCells.h"
 #include "view/Viewport.h"
 
 namespace life {
@@ -22,7 +24,21 @@ PlanePanel::PlanePanel(const Universe& universe, QWidget* parent) : QWidget(pare
 
 void PlanePanel::SetStartCellSize(int devicePixels) { view_.SetStartCellPixels(devicePixels); }
 
+void PlanePanel::FollowRule() {
+  const bool hexagonal = universe_.CurrentRule().neighbourhood == Neighbourhood::kHexagonal;
+  if (hexagonal && !hexagonal_) BaseHexagonsOnMiddleRow();
+  hexagonal_ = hexagonal;
+}
+
 void PlanePanel::Redraw() {
+  FollowRule();
+  if (ShowsHexagons()) {
+    const PlaneBox frame = PlaneHexFrame(view_, hexBase_);
+    const auto count = [](std::int64_t first, std::int64_t last) { return static_cast<int>(last - first + 1); };
+    image_.Draw(universe_, {frame.left, frame.top, count(frame.left, frame.right), count(frame.top, frame.bottom), 0});
+    update();
+    return;
+  }
   const PlaneAxis& across = view_.Across();
   const PlaneAxis& down = view_.Down();
   const PlaneZoom zoom = view_.CurrentZoom();
@@ -49,14 +65,34 @@ void PlanePanel::PanSteps(int across, int down, bool wholeScreens) {
 }
 
 void PlanePanel::FitPattern() {
-  view_.Fit(universe_.OccupiedBox());
+  FollowRule();
+  const PlaneBox box = universe_.OccupiedBox();
+  view_.Fit(box);
+  if (hexagonal_ && !box.Empty()) {
+    // Hexagons shift each row half a cell from the middle one: the top
+    // and bottom rows reach a quarter of the height beyond the box.
+    const std::int64_t middle = box.top + (box.bottom - box.top) / 2;
+    const std::int64_t reach = static_cast<std::int64_t>((static_cast<std::uint64_t>(box.bottom) - static_cast<std::uint64_t>(box.top)) / 4 + 1);
+    const auto widened = [&](std::int64_t edge, std::int64_t by) {
+      return static_cast<std::int64_t>(std::clamp<__int128>(static_cast<__int128>(edge) + by, -kPlaneReach, kPlaneReach));
+    };
+    const PlaneViewport squares = view_;
+    view_.Fit({widened(box.left, -reach), box.top, widened(box.right, reach), box.bottom});
+    if (!PlaneShowsHexagons(view_)) view_ = squares;
+    hexBase_ = middle;
+  }
   ViewMoved();
 }
 
 void PlanePanel::ShowStart() {
   view_.Centre(0, 0);
+  hexBase_ = 0;
   ViewMoved();
 }
+
+bool PlanePanel::ShowsHexagons() const { return hexagonal_ && PlaneShowsHexagons(view_); }
+
+void PlanePanel::BaseHexagonsOnMiddleRow() { hexBase_ = view_.Down().CellAt(view_.Down().Screen() / 2); }
 
 void PlanePanel::ViewMoved() {
   Redraw();
@@ -70,6 +106,7 @@ QPoint PlanePanel::DevicePixelOf(QPointF position) const {
 
 PlaneCell PlanePanel::CellAt(QPointF position) const {
   const QPoint pixel = DevicePixelOf(position);
+  if (ShowsHexagons()) return PlaneHexCellAt(view_, hexBase_, pixel.x(), pixel.y());
   return view_.CellAt(pixel.x(), pixel.y());
 }
 
@@ -86,6 +123,12 @@ void PlanePanel::paintEvent(QPaintEvent*) {
   const qreal ratio = devicePixelRatioF();
   if (ratio != 1) painter.scale(1 / ratio, 1 / ratio);
   const QImage& image = image_.Image();
+  if (ShowsHexagons()) {
+    PaintPlaneHexagons(view_, hexBase_, image, image_.Frame().firstX, image_.Frame().firstY, hexagons_);
+    painter.drawImage(0, 0, hexagons_);
+    PaintOutline(painter);
+    return;
+  }
   const int side = view_.CurrentZoom().cellPixels;
   const QRect device(0, 0, static_cast<int>(std::ceil(width() * ratio)), static_cast<int>(std::ceil(height() * ratio)));
   painter.fillRect(device, Qt::black);
@@ -105,6 +148,7 @@ void PlanePanel::ShowSelection(std::optional<PlaneBox> box) {
 // left out.
 void PlanePanel::PaintOutline(QPainter& painter) const {
   if (!selection_ || selection_->Empty()) return;
+  if (ShowsHexagons()) return PaintHexOutline(painter);
   const int side = view_.CurrentZoom().blockShift > 0 ? 1 : view_.CurrentZoom().cellPixels;
   const std::int64_t left = view_.Across().PixelOf(selection_->left);
   const std::int64_t right = view_.Across().PixelOf(selection_->right) + side;
@@ -119,6 +163,40 @@ void PlanePanel::PaintOutline(QPainter& painter) const {
   if (right >= 0 && right <= width + 1) edges.emplace_back(x1, y0, x1, y1);
   if (top >= -1 && top <= height) edges.emplace_back(x0, y0, x1, y0);
   if (bottom >= 0 && bottom <= height + 1) edges.emplace_back(x0, y1, x1, y1);
+  const QPen solid(Qt::black, 2);
+  const QPen dashes(QColor(255, 220, 0), 2, Qt::DashLine);
+  for (const QPen& pen : {solid, dashes}) {
+    painter.setPen(pen);
+    for (const QLineF& edge : edges) painter.drawLine(edge);
+  }
+}
+
+// The selected box as its hexagons stand: the sides slanted with the rows'
+// shift, cut where they leave the screen's lines.
+void PlanePanel::PaintHexOutline(QPainter& painter) const {
+  const PlaneBox& box = *selection_;
+  const int side = view_.CurrentZoom().cellPixels;
+  const double top = static_cast<double>(view_.Down().PixelOf(box.top)) + 1;
+  const double bottom = static_cast<double>(view_.Down().PixelOf(box.bottom)) + side - 1;
+  const auto left = [&](std::int64_t x, std::int64_t y) { return static_cast<double>(PlaneHexLeft(view_, hexBase_, x, y)); };
+  const QPointF corners[4] = {{left(box.left, box.top) + 1, top},
+                              {left(box.right, box.top) + side - 1, top},
+                              {left(box.right, box.bottom) + side - 1, bottom},
+                              {left(box.left, box.bottom) + 1, bottom}};
+  const double first = -4, last = view_.Down().Screen() + 4.0;
+  std::vector<QLineF> edges;
+  for (int k = 0; k < 4; ++k) {
+    QPointF a = corners[k], b = corners[(k + 1) % 4];
+    if (std::max(a.y(), b.y()) < first || std::min(a.y(), b.y()) > last) continue;
+    // Kept within the lines near the screen, along the edge's own slope.
+    const auto cut = [&](QPointF& p, const QPointF& q) {
+      const double y = std::clamp(p.y(), first, last);
+      if (y != p.y()) p = {p.x() + (q.x() - p.x()) * (y - p.y()) / (q.y() - p.y()), y};
+    };
+    cut(a, b);
+    cut(b, a);
+    edges.emplace_back(a, b);
+  }
   const QPen solid(Qt::black, 2);
   const QPen dashes(QColor(255, 220, 0), 2, Qt::DashLine);
   for (const QPen& pen : {solid, dashes}) {

@@ -7,6 +7,7 @@
 // selected box is outlined.
 
 #include <QWidget>
+#include <cstdint>
 #include <optional>
 
 #include "display/PlaneImage.h"
@@ -39,8 +40,13 @@ class PlanePanel : public QWidget, public UniversePanel {
   // The outline of the selected box of cells, or none.
   void ShowSelection(std::optional<PlaneBox> box);
 
-  // The cell under a panel position.
+  // The cell under a panel position: under a hexagonal rule zoomed in,
+  // the cell whose hexagon is there.
   PlaneCell CellAt(QPointF position) const;
+  // Under a hexagonal rule, from 4 px a cell, the cells show as hexagons
+  // (view/PlaneHexCells.h), shifted from the base row.
+  bool ShowsHexagons() const;
+  std::int64_t HexBaseRow() const { return hexBase_; }
   const PlaneImage& Picture() const { return image_; }
 
  signals:
@@ -65,15 +71,23 @@ class PlanePanel : public QWidget, public UniversePanel {
  private:
   QPoint DevicePixelOf(QPointF position) const;
   void ViewMoved();
+  // The row the hexagons shift from: the screen's middle one.
+  void BaseHexagonsOnMiddleRow();
+  // Whether the universe's rule now counts the hexagonal neighbourhood.
+  void FollowRule();
 
   const Universe& universe_;
   PlaneViewport view_;
   PlaneImage image_;
+  bool hexagonal_ = false;  // the universe's rule counts the hexagonal neighbourhood
+  std::int64_t hexBase_ = 0;
+  QImage hexagons_;  // the screen painted as hexagons
   std::optional<QPoint> dragFrom_;
   bool leftHeld_ = false;  // pressed on a cell, not dragging the plane
   std::optional<PlaneCell> selectingFrom_;  // the cell a Shift drag began on
   std::optional<PlaneBox> selection_;
   void PaintOutline(QPainter& painter) const;
+  void PaintHexOutline(QPainter& painter) const;
   int wheelTurn_ = 0;
 };
 

@@ -493,6 +493,8 @@ void TForm1::ShowTailLength(int tailLength) {
 void TForm1::ShowRule(const Rule& rule) {
   panel_.ShowRule(rule);
   PaintBox1->SetHexagonal(rule.neighbourhood == Neighbourhood::kHexagonal);
+  // Hexagons or squares: the plane's panel reads the rule as it draws.
+  if (PlanePanel* plane = universes_->Plane()) plane->Redraw();
 }
 
 void TForm1::ShowHistoryAvailable(bool undo, bool redo, bool stepBack) {
