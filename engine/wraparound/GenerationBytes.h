@@ -308,7 +308,8 @@ inline void ByteColumnBits(const BytePass& pass, int x) {
 // quiet chunk where nothing is born stays quiet, untouched; so does a whole
 // quiet column with no live neighbour column.
 template <RuleKind kKind, bool kTrackQuiet>
-inline void ByteColumn(const BytePass& pass, int x, BandCounts& counts, ByteAboveWatch& fades, bool& keptAbove) {
+inline void ByteColumn(const BytePass& pass, const LastChunk& lastChunk, int x, BandCounts& counts,
+                       ByteAboveWatch& fades, bool& keptAbove) {
   const TiledShape& shape = pass.tiled.shape;
   const int columns = shape.columns;
   const int leftX = x == 0 ? columns - 1 : x - 1;
@@ -328,7 +329,6 @@ inline void ByteColumn(const BytePass& pass, int x, BandCounts& counts, ByteAbov
   std::uint8_t* c = pass.tiled.CurrentColumn(x);
   std::uint8_t* n = pass.tiled.NextColumn(x);
 
-  const LastChunk lastChunk = LastChunkOf(shape);
   // Read once: the cells written below could otherwise be taken to change it.
   const bool countChanges = world.CountChanges;
   const bool generations = pass.tiled.rule.shaped != nullptr && pass.tiled.rule.shaped->generations;
@@ -378,12 +378,14 @@ void ByteBand(void* context, int band) {
     AwaitBorders(scratch, band + 1 == bands ? 0 : band + 1);
   }
 
+  // Once a band, as TiledBand does.
+  const LastChunk lastChunk = LastChunkOf(pass.tiled.shape);
   BandCounts counts;
   ByteAboveWatch fades(pass.tiled.world->TailLength);
   bool keptAbove = false;
   for (int x = first; x < end; ++x) {
     if (x + 1 < end - 1) ByteColumnBits<kKind, kTrackQuiet>(pass, x + 1);
-    ByteColumn<kKind, kTrackQuiet>(pass, x, counts, fades, keptAbove);
+    ByteColumn<kKind, kTrackQuiet>(pass, lastChunk, x, counts, fades, keptAbove);
   }
   std::uint64_t* results = pass.tiled.buffers.bandResults + kBandResults * band;
   results[0] = static_cast<std::uint64_t>(counts.live.Total());

@@ -262,7 +262,8 @@ struct BandCounts {
 
 // Sweeps 2 and 3 for column x, from the bits of it and its neighbours.
 template <RuleKind kKind>
-inline void TiledColumn(const TiledPass<std::int32_t>& pass, int x, BandCounts& counts, AboveWatch& fades, bool& keptAbove) {
+inline void TiledColumn(const TiledPass<std::int32_t>& pass, const LastChunk& lastChunk, int x, BandCounts& counts,
+                        AboveWatch& fades, bool& keptAbove) {
   const TiledShape& shape = pass.shape;
   World& world = *pass.world;
   const int columns = shape.columns;
@@ -274,8 +275,6 @@ inline void TiledColumn(const TiledPass<std::int32_t>& pass, int x, BandCounts& 
   const std::int32_t tail = world.TailLength;
   std::int32_t* c = pass.CurrentColumn(x);
   std::int32_t* n = pass.NextColumn(x);
-
-  const LastChunk lastChunk = LastChunkOf(shape);
 
   for (int chunk = 0; chunk < shape.chunks; ++chunk) {
     Words live;
@@ -310,12 +309,15 @@ void TiledBand(void* context, int band) {
   AwaitBorders(*pass.buffers.scratch, band == 0 ? pass.bands - 1 : band - 1);
   AwaitBorders(*pass.buffers.scratch, band + 1 == pass.bands ? 0 : band + 1);
 
+  // Once a band: built a word at a time and read whole, it stalls the load
+  // that follows, which once a column cost the small worlds dearly.
+  const LastChunk lastChunk = LastChunkOf(pass.shape);
   BandCounts counts;
   AboveWatch fades(pass.world->TailLength);
   bool keptAbove = false;
   for (int x = first; x < end; ++x) {
     if (x + 1 < end - 1) TiledColumnBits<kKind>(pass, x + 1);
-    TiledColumn<kKind>(pass, x, counts, fades, keptAbove);
+    TiledColumn<kKind>(pass, lastChunk, x, counts, fades, keptAbove);
   }
   std::uint64_t* results = pass.buffers.bandResults + kBandResults * band;
   results[0] = static_cast<std::uint64_t>(counts.live.Total());
