@@ -69,13 +69,13 @@ bool HyperSpeed::Shown() const { return Hashed() != nullptr; }
 bool HyperSpeed::MoveOntoHashedPlane() {
   if (Shown()) return true;
   const Universe& now = simulation_.GetUniverse();
-  ShownUniverse hashed = MakeHashedPlane(kConwayRule);
-  if (const std::string problem = hashed.universe->RuleProblem(now.CurrentRule()); !problem.empty()) {
-    caption_->setText(QString::fromStdString(problem));
+  if (const QString refused = Refusal(); !refused.isEmpty()) {
+    caption_->setText(refused);
     caption_->adjustSize();
     caption_->show();
     return false;
   }
+  ShownUniverse hashed = MakeHashedPlane(kConwayRule);
   simulation_.Stop();
   tail_ = parts_.panel.TrackBarTail->value();
   hashed.universe->SetRule(now.CurrentRule());
@@ -173,6 +173,13 @@ void HyperSpeed::RunEnded() {
   plane.Step(static_cast<std::uint64_t>(tail));
   caption_->hide();
   Show(std::move(tailed));
+}
+
+QString HyperSpeed::Refusal() const {
+  if (Shown()) return {};
+  const std::string problem = MakeHashedPlane(kConwayRule).universe->RuleProblem(simulation_.GetUniverse().CurrentRule());
+  if (problem.empty()) return {};
+  return Tr("%1 It runs a generation at a time.").arg(QString::fromStdString(problem));
 }
 
 QString HyperSpeed::Caption() const { return caption_->isVisible() ? caption_->text() : QString(); }

@@ -59,6 +59,9 @@ class HyperSpeed : public QObject {
   // Moves the cells shown onto the hashed plane, generation kept; false
   // (with the reason said) when its rule cannot run there.
   bool MoveOntoHashedPlane();
+  // Why the rule shown cannot run on the hashed plane, and that it is
+  // stepped instead; empty when it can.
+  QString Refusal() const;
   // A run or jump ended: the tail where it can be shown.
   void RunEnded();
   // While set, each poll of a step reports the share done here and asks it

@@ -49,21 +49,28 @@ GoToDialog::GoToDialog(QWidget* parent) : QDialog(parent) {
   LabelProblem = new QLabel(this);
   LabelProblem->setObjectName("LabelProblem");
   LabelProblem->setWordWrap(true);
+  LabelNote = new QLabel(this);
+  LabelNote->setObjectName("LabelNote");
+  LabelNote->setWordWrap(true);
+  LabelNote->hide();
   Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   Buttons->setObjectName("Buttons");
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(new QLabel("Generation (or +N to go N further, -N to go back):", this));
   layout->addWidget(EditGeneration);
   layout->addWidget(LabelProblem);
+  layout->addWidget(LabelNote);
   layout->addWidget(Buttons);
   connect(EditGeneration, &QLineEdit::textChanged, this, &GoToDialog::ReadField);
   connect(Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
-void GoToDialog::Ask(std::uint64_t current, std::uint64_t largest) {
+void GoToDialog::Ask(std::uint64_t current, std::uint64_t largest, const QString& note) {
   current_ = current;
   largest_ = largest;
+  LabelNote->setText(note);
+  LabelNote->setVisible(!note.isEmpty());
   EditGeneration->setText("+100");
   EditGeneration->selectAll();
   EditGeneration->setFocus();
@@ -84,7 +91,7 @@ GoToGeneration::GoToGeneration(QWidget* window, Simulation& simulation)
     : QObject(window), window_(window), simulation_(simulation) {}
 
 bool GoToGeneration::FarJumpsHere() const {
-  return hyper_ != nullptr && !simulation_.GetUniverse().Bounds().has_value();
+  return hyper_ != nullptr && !simulation_.GetUniverse().Bounds().has_value() && hyper_->Refusal().isEmpty();
 }
 
 // The plane counts its generations in 64 bits; the world's counter wraps at 2^31.
@@ -99,8 +106,11 @@ void GoToGeneration::Ask() {
     dialog_ = new GoToDialog(window_);
     connect(dialog_, &QDialog::accepted, this, [this] { GoTo(dialog_->Target()); });
   }
-  dialog_->Ask(Current(), FarJumpsHere() ? std::uint64_t{1} << 62
-                                         : static_cast<std::uint64_t>(std::numeric_limits<int>::max()));
+  const bool far = FarJumpsHere();
+  // On the plane under a rule hyper speed cannot run, say why the jump is stepped.
+  const QString stepped = hyper_ != nullptr && !far && !simulation_.GetUniverse().Bounds() ? hyper_->Refusal() : QString();
+  dialog_->Ask(Current(), far ? std::uint64_t{1} << 62 : static_cast<std::uint64_t>(std::numeric_limits<int>::max()),
+               stepped);
 }
 
 void GoToGeneration::GoTo(std::uint64_t target) {

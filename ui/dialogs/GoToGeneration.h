@@ -4,7 +4,8 @@
 // which the window stays responsive, with a progress bar and Cancel when
 // the jump takes a while. On the unbounded plane a jump of more than
 // kFarJump generations goes at hyper speed instead, in steps of powers of
-// two, up to generation 2^62. Backwards goes through Step Back as far as it
+// two, up to generation 2^62, unless hyper speed cannot run the rule (a
+// Generations rule's dying states): then the dialog says it is stepped. Backwards goes through Step Back as far as it
 // reaches, and says how far that is when the number lies beyond it.
 
 #include <QDialog>
@@ -38,11 +39,13 @@ class GoToDialog : public QDialog {
 
  public:
   explicit GoToDialog(QWidget* parent);
-  void Ask(std::uint64_t current, std::uint64_t largest);
+  // `note` (shown when not empty) says how the jump will go.
+  void Ask(std::uint64_t current, std::uint64_t largest, const QString& note = {});
   std::uint64_t Target() const { return target_; }
 
   QLineEdit* EditGeneration;
   QLabel* LabelProblem;
+  QLabel* LabelNote;
   QDialogButtonBox* Buttons;
 
  private:

@@ -119,7 +119,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   const QCommandLineOption speed("speed", "Pause after each generation, 0 to 100 ms (default 0).", "ms");
   const QCommandLineOption tail("tail", "Tail length, 0 to 100 generations (default 50).", "n");
   const QCommandLineOption screen("screen", "Fill monitor n, counted from 0 (default: the primary monitor).", "n");
-  const QCommandLineOption rule("rule", "Start under this Life-like rule, such as B3678/S34678 (default B3/S23).",
+  const QCommandLineOption rule("rule", "Start under this rule, such as B3678/S34678, B2n3/S23-q, B2/S34H or 345/2/4 (default B3/S23).",
                                 "rule");
   const QCommandLineOption size(
       "size",
