@@ -148,6 +148,8 @@ TEST_F(HeadlessRunTest, MistakesSayWhatIsWrongAndWriteNothing) {
   const QString b0 = Write("b0.rle", "x = 1, y = 1, rule = B0/S8\no!\n");
   const QString text = Write("letter.txt", "Dear reader,\n");
   const QString world = Write("world.txt", "0 51 0\n");
+  const QString empty = Write("empty.rle", "");
+  const QString blank = Write("blank.rle", " \n\t\n");
   const QString out = folder.filePath("out.rle");
   struct Case {
     QStringList arguments;
@@ -164,6 +166,9 @@ TEST_F(HeadlessRunTest, MistakesSayWhatIsWrongAndWriteNothing) {
            {{"--generations", "5", "--output", out, folder.filePath("missing.rle")}, 1, "missing.rle"},
            {{"--generations", "5", "--output", out, text}, 1, "not a pattern"},
            {{"--generations", "5", "--output", out, world}, 1, "is a world file"},
+           {{"--generations", "5", "--output", out, empty}, 1, "the text is empty"},
+           {{"--generations", "5", "--output", out, blank}, 1, "the text is empty"},
+           {{"--algorithm", "hashlife", "--generations", "5", "--output", out, blank}, 1, "the text is empty"},
            {{"--generations", "5", "--output", out, edges}, 1, "\":P30,20\" is not supported"},
            {{"--generations", "5", "--output", out, tube}, 1, "\":T0,68\" is not supported"},
            {{"--generations", "5", "--output", out, klein}, 1, "\":K30,20\" (a Klein bottle)"},

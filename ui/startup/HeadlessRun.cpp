@@ -53,6 +53,10 @@ RunSetup ReadSetup(const StartOptions& options) {
   if (read.cutShort) {
     return Failure(kFileProblem, QString("\"%1\" is larger than %2 MB").arg(shown).arg(kPatternFileReadLimit >> 20));
   }
+  // Blank text would pass for a world file of no values.
+  if (read.bytes.trimmed().isEmpty()) {
+    return Failure(kFileProblem, QString("Could not read the pattern in \"%1\": the text is empty.").arg(shown));
+  }
   if (StartsLikeWorldText(read.bytes)) {
     return Failure(kFileProblem, QString("\"%1\" is a world file; --output runs patterns (RLE, plaintext, Life 1.06 "
                                          "or 1.05), and --gif records world files")
