@@ -95,6 +95,12 @@ TEST(CommandLineTest, HelpVersionAndMistakesEndWithAMessageAndStatus) {
            {{"--size", "-5x5"}, 2, "not '-5x5'"},
            {{"--census", "10", "--json", ""}, 2, "--json takes a file name, and the one given is empty"},
            {{"--json", "totals.json"}, 2, "--json goes with --census or --census-merge"},
+           // A file name left out: the next option is not taken as one.
+           {{"--generations", "5", "--output", "--plane", "p.rle"}, 2,
+            "--output takes a file name, not the option '--plane' (for a file of that name, write ./--plane)"},
+           {{"--gif", "--plane", "p.rle"}, 2, "--gif takes a file name, not the option '--plane'"},
+           {{"--identify", "--rule", "B36/S23", "p.rle"}, 2, "--identify takes a file name, not the option '--rule'"},
+           {{"--census", "10", "--json", "-h"}, 2, "--json takes a file name, not the option '-h'"},
            // A number too large is told the largest taken.
            {{"--generations", "4611686018427387904", "--output", "o.rle", "p.rle"}, 2,
             "--generations takes a whole number from 0 to 2147483647 (up to 2^62 with --algorithm hashlife), not"},

@@ -99,6 +99,24 @@ QString OptionOutOfPlace(const QCommandLineParser& parser, const QString& task,
   return {};
 }
 
+// A file name given as "--plane" is an option whose value was left out
+// before it: taking it as a name would write a file called "--plane".
+QString OptionTakenAsFileName(const QCommandLineParser& parser, const QList<QCommandLineOption>& options,
+                              const std::vector<const QCommandLineOption*>& named) {
+  for (const QCommandLineOption* option : named) {
+    if (!parser.isSet(*option)) continue;
+    const QString value = parser.value(*option);
+    for (const QCommandLineOption& other : options) {
+      for (const QString& name : other.names()) {
+        if (value != (name.size() == 1 ? "-" : "--") + name) continue;
+        return QString("--%1 takes a file name, not the option '%2' (for a file of that name, write ./%2)")
+            .arg(option->names().first(), value);
+      }
+    }
+  }
+  return {};
+}
+
 }  // namespace
 
 QStringList CommandLineArguments(int argc, const char* const* argv) {
@@ -186,14 +204,20 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                                 "file");
   const QCommandLineOption censusMerge(
       "census-merge", "Add up the totals of the JSON files given (from --census --json) and print them.");
-  parser.addOptions({help, version, autoRun, tour, speed, tail, screen, rule, size, nextWhenStill, identify, generations,
-                     gif, cellPixels, frameStep, output, plane, algorithm, maxMemory, census, seed, shard, json,
-                     censusMerge});
+  const QList<QCommandLineOption> allOptions{help, version, autoRun, tour, speed, tail, screen, rule, size,
+                                             nextWhenStill, identify, generations, gif, cellPixels, frameStep,
+                                             output, plane, algorithm, maxMemory, census, seed, shard, json,
+                                             censusMerge};
+  parser.addOptions(allOptions);
   parser.addPositionalArgument("file", "A world or pattern file to open after start-up.", "[file]");
 
   if (!parser.parse(arguments)) return Mistake(parser.errorText());
   if (parser.isSet(help)) return Finish(0, HelpText(parser));
   if (parser.isSet(version)) return Finish(0, QString("lifeviewer %1\n").arg(LIFEVIEWER_VERSION));
+  if (const QString taken = OptionTakenAsFileName(parser, allOptions, {&identify, &gif, &output, &json});
+      !taken.isEmpty()) {
+    return Mistake(taken);
+  }
 
   CommandLine result;
   StartOptions& options = result.options;
