@@ -384,14 +384,19 @@ TEST_F(PlaneGifFilesTest, TheCommandLineRecordsOnThePlane) {
   ExpectFramesOf(PathOf("far.gif"), RunOfCopy(*start.universe, 24, 4), 2, 3);
 
   struct Case {
-    const char* file;
+    QStringList arguments;
+    int status;
     const char* says;
   };
-  for (const Case& c : {Case{"b0.rle", "B0 (birth with no live neighbour)"}, Case{"world.txt", "world file"},
-                        Case{"empty.rle", "the text is empty"}, Case{"blank.rle", "the text is empty"}}) {
-    SCOPED_TRACE(c.file);
-    const Ran refused = RunProgram({"--gif", PathOf("refused.gif"), "--plane", PathOf(c.file)});
-    EXPECT_EQ(refused.status, 1);
+  // A rule the plane cannot run is a mistake on the command line (2), as for --output.
+  for (const Case& c : {Case{{PathOf("b0.rle")}, 2, "B0 (birth with no live neighbour)"},
+                        Case{{"--rule", "B0/S8", PathOf("far.rle")}, 2, "B0 (birth with no live neighbour)"},
+                        Case{{PathOf("world.txt")}, 1, "world file"},
+                        Case{{PathOf("empty.rle")}, 1, "the text is empty"},
+                        Case{{PathOf("blank.rle")}, 1, "the text is empty"}}) {
+    SCOPED_TRACE(c.arguments.join(' ').toStdString());
+    const Ran refused = RunProgram(QStringList{"--gif", PathOf("refused.gif"), "--plane"} + c.arguments);
+    EXPECT_EQ(refused.status, c.status);
     EXPECT_TRUE(refused.err.contains(c.says)) << refused.err.toStdString();
     EXPECT_FALSE(QFile::exists(PathOf("refused.gif")));
   }

@@ -18,7 +18,11 @@ namespace {
 constexpr int kFileProblem = 1;
 constexpr int kStartTailLength = 50;  // the tail the window starts with
 
-TaskOutcome Failed(const QString& message) { return {kFileProblem, "lifeviewer: " + message + "\n"}; }
+constexpr int kUsageError = 2;
+
+TaskOutcome Failed(const QString& message, int status = kFileProblem) {
+  return {status, "lifeviewer: " + message + "\n"};
+}
 
 // --rule, else the file's rule (a bounded grid after it gives way to --plane).
 std::optional<Rule> RuleOf(const StartOptions& options, const SparsePattern& pattern, QString& problem) {
@@ -60,7 +64,8 @@ TaskOutcome RecordPlaneGifFile(const StartOptions& options) {
   ShownUniverse plane = MakeTailedPlane(kConwayRule, options.tail.value_or(kStartTailLength));
   Universe& cells = *plane.universe;
   if (const std::string refused = cells.RuleProblem(*rule); !refused.empty()) {
-    return Failed(QString::fromStdString(refused));
+    // The plane asked for under a rule it cannot run, as --output and --identify take it.
+    return Failed(QString::fromStdString(refused), kUsageError);
   }
   cells.SetRule(*rule);
   for (const CellRun& run : sparse.pattern->Runs) {
