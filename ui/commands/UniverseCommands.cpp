@@ -66,6 +66,7 @@ void UniverseCommands::Follow() {
   planePanel_->setGeometry(parts_.paintBox.geometry());
   planePanel_->SetStartCellSize(parts_.paintBox.View().StartZoom().cellPixels);
   planePanel_->lower();
+  planePanel_->ShowPreview(placement_.Rows());
   QObject::connect(planePanel_, &PlanePanel::LeftPressed, &parts_.window, [this](PlaneCell cell) { PlanePressed(cell); });
   QObject::connect(planePanel_, &PlanePanel::LeftDragged, &parts_.window,
                    [this](PlaneCell cell) { parts_.simulation.DrawTo(cell.x, cell.y); });

@@ -5,10 +5,12 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "display/HexPainting.h"
 #include "view/PlaneHexCells.h"
+#include "ui/view/WorldOverlay.h"
 #include "view/Viewport.h"
 
 namespace life {
@@ -95,7 +97,7 @@ bool PlanePanel::ShowsHexagons() const { return hexagonal_ && PlaneShowsHexagons
 void PlanePanel::BaseHexagonsOnMiddleRow() { hexBase_ = view_.Down().CellAt(view_.Down().Screen() / 2); }
 
 void PlanePanel::ViewMoved() {
-  Redraw();
+  Redraw();  // also repaints the preview over the cell now under the pointer
   emit ViewChanged();
 }
 
@@ -126,6 +128,7 @@ void PlanePanel::paintEvent(QPaintEvent*) {
   if (ShowsHexagons()) {
     PaintPlaneHexagons(view_, hexBase_, image, image_.Frame().firstX, image_.Frame().firstY, hexagons_);
     painter.drawImage(0, 0, hexagons_);
+    PaintPreview(painter);
     PaintOutline(painter);
     return;
   }
@@ -134,7 +137,47 @@ void PlanePanel::paintEvent(QPaintEvent*) {
   painter.fillRect(device, Qt::black);
   const QRect target(-view_.Across().Lead(), -view_.Down().Lead(), image.width() * side, image.height() * side);
   painter.drawImage(target, image);
+  PaintPreview(painter);
   PaintOutline(painter);
+}
+
+void PlanePanel::ShowPreview(std::vector<std::string> rows) {
+  if (rows == preview_) return;
+  preview_ = std::move(rows);
+  update();
+}
+
+std::optional<PlaneCell> PlanePanel::PreviewCell() const {
+  if (!pointerAt_ || selectingFrom_) return std::nullopt;
+  return CellAt(*pointerAt_);
+}
+
+// Zoomed out, a pixel shows a block of cells: each is tinted once. Under
+// hexagons, each cell's square shifts with its row.
+void PlanePanel::PaintPreview(QPainter& painter) const {
+  const std::optional<PlaneCell> at = PreviewCell();
+  if (preview_.empty() || !at) return;
+  const PlaneZoom zoom = view_.CurrentZoom();
+  const int side = zoom.blockShift > 0 ? 1 : zoom.cellPixels;
+  const QRect screen(0, 0, view_.Across().Screen(), view_.Down().Screen());
+  const bool hexagons = ShowsHexagons();
+  QRegion tinted;
+  for (std::size_t i = 0; i < preview_.size(); ++i) {
+    const std::int64_t top = view_.Down().PixelOf(at->y + static_cast<std::int64_t>(i));
+    if (top + side <= 0 || top >= screen.height()) continue;
+    const std::string& row = preview_[i];
+    for (std::size_t j = 0; j < row.size(); ++j) {
+      if (row[j] != 'O') continue;
+      const std::int64_t x = at->x + static_cast<std::int64_t>(j);
+      const std::int64_t left = hexagons
+                                    ? PlaneHexLeft(view_, hexBase_, x, at->y + static_cast<std::int64_t>(i))
+                                    : view_.Across().PixelOf(x);
+      if (left + side <= 0 || left >= screen.width()) continue;
+      tinted += QRect(static_cast<int>(left), static_cast<int>(top), side, side);
+    }
+  }
+  const QColor tint = WorldOverlay::PreviewTint();
+  for (const QRect& square : tinted) painter.fillRect(square, tint);
 }
 
 void PlanePanel::ShowSelection(std::optional<PlaneBox> box) {
@@ -212,6 +255,7 @@ void PlanePanel::mousePressEvent(QMouseEvent* event) {
     dragFrom_ = DevicePixelOf(event->position());
   } else if (event->button() == Qt::LeftButton && (event->modifiers() & Qt::ShiftModifier)) {
     selectingFrom_ = CellAt(event->position());
+    if (!preview_.empty()) update();  // no preview while selecting
     emit SelectionDragged(*selectingFrom_, *selectingFrom_);
   } else if (event->button() == Qt::LeftButton && !dragFrom_) {
     leftHeld_ = true;
@@ -221,6 +265,10 @@ void PlanePanel::mousePressEvent(QMouseEvent* event) {
 }
 
 void PlanePanel::mouseMoveEvent(QMouseEvent* event) {
+  // The preview follows the pointer whether or not a button is held.
+  const std::optional<PlaneCell> before = PreviewCell();
+  pointerAt_ = event->position();
+  if (!preview_.empty() && PreviewCell() != before) update();
   if (dragFrom_) {
     // The plane follows the pointer.
     const QPoint now = DevicePixelOf(event->position());
@@ -238,7 +286,10 @@ void PlanePanel::mouseMoveEvent(QMouseEvent* event) {
 
 void PlanePanel::mouseReleaseEvent(QMouseEvent* event) {
   if (dragFrom_ && !(event->buttons() & (Qt::MiddleButton | Qt::LeftButton))) dragFrom_.reset();
-  if (event->button() == Qt::LeftButton) selectingFrom_.reset();
+  if (event->button() == Qt::LeftButton && selectingFrom_) {
+    selectingFrom_.reset();
+    update();  // the preview comes back
+  }
   if (leftHeld_ && event->button() == Qt::LeftButton) {
     leftHeld_ = false;
     emit LeftReleased();
@@ -246,7 +297,14 @@ void PlanePanel::mouseReleaseEvent(QMouseEvent* event) {
   QWidget::mouseReleaseEvent(event);
 }
 
+void PlanePanel::leaveEvent(QEvent* event) {
+  pointerAt_.reset();
+  if (!preview_.empty()) update();
+  QWidget::leaveEvent(event);
+}
+
 void PlanePanel::wheelEvent(QWheelEvent* event) {
+  pointerAt_ = event->position();
   wheelTurn_ += event->angleDelta().y();
   const QPoint pixel = DevicePixelOf(event->position());
   bool moved = false;

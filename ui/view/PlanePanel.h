@@ -4,11 +4,14 @@
 // and turns the mouse into 64-bit cells and view moves. The wheel zooms
 // about the pointer; the middle button, or the left button with Ctrl held,
 // drags the plane along; the left button with Shift held selects, and the
-// selected box is outlined.
+// selected box is outlined. The pattern a left click would place shows,
+// tinted, under the pointer.
 
 #include <QWidget>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "display/PlaneImage.h"
 #include "ui/view/UniversePanel.h"
@@ -39,6 +42,13 @@ class PlanePanel : public QWidget, public UniversePanel {
 
   // The outline of the selected box of cells, or none.
   void ShowSelection(std::optional<PlaneBox> box);
+  // The rows a left click places ('O' live), top-left at the pointer's
+  // cell; none for the drawing tools.
+  void ShowPreview(std::vector<std::string> rows);
+  const std::vector<std::string>& Preview() const { return preview_; }
+  // The cell the preview stands on: none while the pointer is away or a
+  // Shift drag selects.
+  std::optional<PlaneCell> PreviewCell() const;
 
   // The cell under a panel position: under a hexagonal rule zoomed in,
   // the cell whose hexagon is there.
@@ -67,6 +77,7 @@ class PlanePanel : public QWidget, public UniversePanel {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
+  void leaveEvent(QEvent* event) override;
 
  private:
   QPoint DevicePixelOf(QPointF position) const;
@@ -88,6 +99,11 @@ class PlanePanel : public QWidget, public UniversePanel {
   std::optional<PlaneBox> selection_;
   void PaintOutline(QPainter& painter) const;
   void PaintHexOutline(QPainter& painter) const;
+  void PaintPreview(QPainter& painter) const;
+  std::vector<std::string> preview_;
+  // Where the pointer was last seen over the panel, so a view moved by keys
+  // keeps the preview under it.
+  std::optional<QPointF> pointerAt_;
   int wheelTurn_ = 0;
 };
 

@@ -518,7 +518,10 @@ void TForm1::ShowEditState() {
   const bool selected = selection_.has_value() || planeSelection_.has_value();
   PaintBox1->ShowPreview(placement_.Rows());
   PaintBox1->ShowSelection(selection_);
-  if (universes_ != nullptr && universes_->Plane() != nullptr) universes_->Plane()->ShowSelection(planeSelection_);
+  if (universes_ != nullptr && universes_->Plane() != nullptr) {
+    universes_->Plane()->ShowPreview(placement_.Rows());
+    universes_->Plane()->ShowSelection(planeSelection_);
+  }
   selectionMenu_->Enable(selected);
   placing_->Cancel()->setEnabled(placement_.PatternChosen());
   copyPaste_->Copy()->setText(selected ? tr("Copy Selection as RLE") : tr("Copy World as RLE"));
