@@ -45,6 +45,7 @@ constexpr KnownObject kObjects[] = {
     {"moose antlers", "moose antlers", ObjectKind::StillLife, 1, 0, 0, "OO.....OO$O.......O$.OOO.OOO.$...O.O...$....O...."},
     {"block on table", "blocks on table", ObjectKind::StillLife, 1, 0, 0, "..OO$..OO$....$OOOO$O..O"},
     {"dead spark coil", nullptr, ObjectKind::StillLife, 1, 0, 0, "OO...OO$O.O.O.O$..O.O..$O.O.O.O$OO...OO"},
+    {"half-bakery", "half-bakeries", ObjectKind::StillLife, 1, 0, 0, "....OO.$...O..O$...O.O.$.OO.O..$O..O...$O.O....$.O....."},
     {"blinker", nullptr, ObjectKind::Oscillator, 2, 0, 0, "OOO"},
     {"toad", nullptr, ObjectKind::Oscillator, 2, 0, 0, ".OOO$OOO."},
     {"beacon", nullptr, ObjectKind::Oscillator, 2, 0, 0, "OO..$OO..$..OO$..OO"},

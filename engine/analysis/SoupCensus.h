@@ -38,7 +38,7 @@ std::string SoupRows(std::uint64_t seed, long long index);
 SoupCensusTotals RunSoupCensus(const SoupCensusRequest& request);
 
 // Most common first, one a line, the counts lined up on the right:
-// "66901  block", "  135  still life of 14 cells".
+// "66901  block", "  135  half-bakery".
 std::string TotalsText(const SoupCensusTotals& totals);
 // {"rule": ..., "soups": ..., "unsettled": ..., "objects": {...}}: totals
 // that add up across runs.

@@ -88,10 +88,19 @@ constexpr LibraryEntry kEntries[] = {
      .history = "Two ships tied corner to corner.",
      .rle = "x = 6, y = 6, rule = B3/S23\n"
             "2o$obo$b2o$3b2o$3bobo$4b2o!\n"},
+    {.name = "Boat-tie", .kind = LibraryKind::StillLife,
+     .history = "Two boats tied corner to corner.",
+     .rle = "x = 6, y = 6, rule = B3/S23\n"
+            "bo$obo$b2o$3b2o$3bobo$4bo!\n"},
     {.name = "Honeycomb", .kind = LibraryKind::StillLife,
      .history = "Twelve cells around a block-shaped hole.",
      .rle = "x = 6, y = 5, rule = B3/S23\n"
             "2b2o$bo2bo$ob2obo$bo2bo$2b2o!\n"},
+    {.name = "Half-bakery", .kind = LibraryKind::StillLife,
+     .history = "Two loaves joined along a diagonal: fourteen cells, and the commonest still life of that "
+                "size left by random starts.",
+     .rle = "x = 7, y = 7, rule = B3/S23\n"
+            "4b2o$3bo2bo$3bobo$b2obo$o2bo$obo$bo!\n"},
     {.name = "Paperclip", .kind = LibraryKind::StillLife,
      .history = "Fourteen cells, shaped like a paperclip.",
      .rle = "x = 5, y = 6, rule = B3/S23\n"
@@ -114,6 +123,11 @@ constexpr LibraryEntry kEntries[] = {
      .rle = "x = 13, y = 13, rule = B3/S23\n"
             "6bo$5bobo$5bobo$6bo2$b2o7b2o$o2bo5bo2bo$b2o7b2o2$6bo$5bobo$5bobo$\n"
             "6bo!\n"},
+    {.name = "Dead spark coil", .kind = LibraryKind::StillLife,
+     .history = "Eighteen cells: the spark coil's two hooks, with a middle that never changes in place of "
+                "its blinking one.",
+     .rle = "x = 7, y = 5, rule = B3/S23\n"
+            "2o3b2o$obobobo$2bobo$obobobo$2o3b2o!\n"},
     {.name = "Blinker", .kind = LibraryKind::Oscillator, .period = 2,
      .history = "The smallest and most common oscillator: a row of three cells.",
      .rle = "x = 3, y = 1, rule = B3/S23\n"

@@ -71,7 +71,8 @@ TEST(CensusTest, MethuselahsSettleIntoTheirKnownAsh) {
 }
 
 // Blocks side by side and a traffic light are separate objects; a table on
-// a table is one (neither table lives alone).
+// a table is one (neither table lives alone), and so is a half-bakery (its
+// loaves touch).
 TEST(CensusTest, FixtureIsCountedTheSameInEveryOrientationAndPhase) {
   const CellList fixture = Compose({
       {kBlock, 0, 0},
@@ -85,9 +86,11 @@ TEST(CensusTest, FixtureIsCountedTheSameInEveryOrientationAndPhase) {
        21, 8},
       {kGlider, 38, 26},
       {kLwss, -12, 30},
+      {"....OO.$...O..O$...O.O.$.OO.O..$O..O...$O.O....$.O.....", 28, -10},  // half-bakery: two loaves touching
   });
   const std::string expected =
-      "4 blinkers, 3 blocks, 1 glider, 1 beehive, 1 lightweight spaceship, 1 table on table and 1 pulsar";
+      "4 blinkers, 3 blocks, 1 glider, 1 beehive, 1 lightweight spaceship, 1 table on table, 1 half-bakery and 1 "
+      "pulsar";
   for (int orientation = 0; orientation < kOrientations; ++orientation) {
     const std::vector<CellList> phases = Phases(Oriented(fixture, orientation), 12);
     for (int phase = 0; phase < 12; ++phase) {
