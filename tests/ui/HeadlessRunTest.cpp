@@ -140,6 +140,50 @@ TEST_F(HeadlessRunTest, PatternsOfMoreStatesRunAndAreWrittenInTheirStates) {
   }
 }
 
+// --algorithm hashlife writes what the stepped run writes, the pattern kept
+// where its file puts it: an RLE's position, Life 1.06 and 1.05
+// coordinates, cells out to 2^62 (beyond where the hashed plane itself
+// reaches), and a rule read past the wrap-around world after it with --plane.
+TEST_F(HeadlessRunTest, HashedRunWritesWhatTheSteppedRunWrites) {
+  const struct {
+    const char* name;
+    const char* text;
+    QStringList arguments;
+    const char* position;  // the written file's first line
+  } cases[] = {
+      {"placed.rle", "#CXRLE Pos=1000,-500\nx = 3, y = 3, rule = B3/S23\nbo$2bo$3o!\n", {}, "#CXRLE Pos=1001,-499 Gen=4"},
+      {"placed.lif", "#Life 1.06\n-70001 40000\n-70000 40001\n-70002 40002\n-70001 40002\n-70000 40002\n", {},
+       "#CXRLE Pos=-70001,40001 Gen=4"},
+      {"placed.l05", "#Life 1.05\n#P 30000 -20000\n.*.\n..*\n***\n", {}, "#CXRLE Pos=30001,-19999 Gen=4"},
+      {"far.lif",
+       "#Life 1.06\n4611686018427387901 -3\n4611686018427387902 -2\n4611686018427387900 -1\n"
+       "4611686018427387901 -1\n4611686018427387902 -1\n",
+       {}, "#CXRLE Pos=4611686018427387901,-2 Gen=4"},
+      {"far-up.lif",
+       "#Life 1.06\n5 -4611686018427387900\n6 -4611686018427387899\n4 -4611686018427387898\n"
+       "5 -4611686018427387898\n6 -4611686018427387898\n",
+       {}, "#CXRLE Pos=5,-4611686018427387899 Gen=4"},
+      {"torus.rle", "x = 3, y = 3, rule = B3/S23:T100,100\nbo$2bo$3o!\n", {"--plane"}, "#CXRLE Pos=1,1 Gen=4"},
+      {"highlife.rle", "#CXRLE Pos=-7,9\nx = 3, y = 3, rule = B36/S23\nbo$2bo$3o!\n", {}, "#CXRLE Pos=-6,10 Gen=4"},
+  };
+  for (const auto& c : cases) {
+    const QString file = Write(c.name, c.text);
+    QString written[2];
+    const QString algorithms[2] = {"step", "hashlife"};
+    for (int i = 0; i < 2; ++i) {
+      const QString out = folder.filePath(algorithms[i] + ".rle");
+      const QStringList arguments =
+          QStringList{"--algorithm", algorithms[i], "--generations", "4", "--output", out} + c.arguments + QStringList{file};
+      const Ran ran = RunProgram(arguments);
+      EXPECT_EQ(ran.status, 0) << arguments.join(' ').toStdString() << ": " << ran.err.toStdString();
+      EXPECT_EQ(ran.out, "4: 5\n") << arguments.join(' ').toStdString();
+      written[i] = Read(out);
+    }
+    EXPECT_EQ(written[1].section('\n', 0, 0).toStdString(), c.position) << c.name;
+    EXPECT_EQ(written[1], written[0]) << c.name;
+  }
+}
+
 TEST_F(HeadlessRunTest, MistakesSayWhatIsWrongAndWriteNothing) {
   const QString glider = Write("glider.rle", "x = 3, y = 3\nbo$2bo$3o!\n");
   const QString edges = Write("edges.rle", "x = 1, y = 1, rule = B3/S23:P30,20\no!\n");

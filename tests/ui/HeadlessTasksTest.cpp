@@ -380,6 +380,12 @@ TEST_F(HeadlessTasksTest, HashlifeMistakesSayWhatIsWrong) {
   const QString b0 = Write("b0.rle", "x = 1, y = 1, rule = B0/S8\no!\n");
   const QString broken = Write("broken.mc", "[M2]\n4 1 0 0 0\n");
   const QString generations = Write("star-wars.rle", "x = 3, y = 1, rule = 345/2/4\n3o!\n");
+  const QString torus = Write("torus.rle", "x = 3, y = 1, rule = B3/S23:T100,100\n3o!\n");
+  const QString unreadable = Write("b9.rle", "x = 3, y = 1, rule = B9/S23\n3o!\n");
+  const QString farOut = Write("far.lif", "#Life 1.06\n4611686018427387901 0\n4611686018427387902 0\n4611686018427387903 0\n");
+  const QString wide = Write("wide.lif", "#Life 1.06\n-4611686018427387903 0\n4611686018427387903 0\n");
+  const QString world = Write("world.txt", "0 51 0\n");
+  const QString blank = Write("blank.rle", " \n\n");
   const struct {
     QStringList arguments;
     int status;
@@ -393,6 +399,12 @@ TEST_F(HeadlessTasksTest, HashlifeMistakesSayWhatIsWrong) {
       {{"--algorithm", "hashlife", broken}, 1, "line 2: it names line 1"},
       {{"--algorithm", "hashlife", "--rule", "/2/3", gun}, 2, "a Generations rule (/2/3) has dying states"},
       {{"--algorithm", "hashlife", generations}, 2, "run it with --algorithm step"},
+      {{"--algorithm", "hashlife", torus}, 1, "names the world \":T100,100\""},
+      {{"--algorithm", "hashlife", unreadable}, 1, "the pattern's rule 'B9/S23' is not a rule"},
+      {{"--algorithm", "hashlife", "--output", QDir(folder.path()).filePath("far.mc"), farOut}, 1, "write it as RLE"},
+      {{"--algorithm", "hashlife", wide}, 1, "spans 2^61 cells or more"},
+      {{"--algorithm", "hashlife", world}, 1, "is a world file"},
+      {{"--algorithm", "hashlife", blank}, 1, "blank.rle is empty"},
   };
   for (const auto& c : cases) {
     const Ran ran = RunProgram(c.arguments);

@@ -9,8 +9,21 @@
 
 namespace life {
 
-QString SaveHashedPattern(const hashlife::HashedPlane& plane, const QString& path, const std::string& rule) {
+namespace {
+
+std::int64_t Offset(std::int64_t at, std::int64_t by) {
+  return static_cast<std::int64_t>(static_cast<std::uint64_t>(at) + static_cast<std::uint64_t>(by));
+}
+
+}  // namespace
+
+QString SaveHashedPattern(const hashlife::HashedPlane& plane, const QString& path, const std::string& rule,
+                          hashlife::Cell offset) {
   const bool macrocell = path.endsWith(".mc", Qt::CaseInsensitive);
+  if (macrocell && offset != hashlife::Cell{}) {
+    return QString("the pattern lies farther out than a macrocell file places one (2^61 cells from the middle); "
+                   "write it as RLE");
+  }
   std::vector<hashlife::Cell> cells;
   hashlife::PlaneBox box;
   if (!macrocell) {
@@ -28,6 +41,8 @@ QString SaveHashedPattern(const hashlife::HashedPlane& plane, const QString& pat
           .arg(path.endsWith(".rle", Qt::CaseInsensitive) ? path.chopped(4) : path);
     }
     cells = plane.LiveCells();
+    for (hashlife::Cell& cell : cells) cell = {Offset(cell.x, offset.x), Offset(cell.y, offset.y)};
+    box = {Offset(box.left, offset.x), Offset(box.top, offset.y), Offset(box.right, offset.x), Offset(box.bottom, offset.y)};
     std::sort(cells.begin(), cells.end(),
               [](const hashlife::Cell& a, const hashlife::Cell& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
   }

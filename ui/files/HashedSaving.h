@@ -16,7 +16,10 @@ namespace life {
 inline constexpr std::uint64_t kLargestRlePopulation = 10'000'000;
 inline constexpr std::uint64_t kLargestRleSide = 1'000'000;
 
-// Empty when written; otherwise why not, naming the file.
-QString SaveHashedPattern(const hashlife::HashedPlane& plane, const QString& path, const std::string& rule);
+// Empty when written; otherwise why not, naming the file. `offset` moves
+// every cell as written, for a pattern run away from its place; a
+// macrocell file, centred on the middle of the plane, is refused then.
+QString SaveHashedPattern(const hashlife::HashedPlane& plane, const QString& path, const std::string& rule,
+                          hashlife::Cell offset = {});
 
 }  // namespace life
