@@ -52,16 +52,26 @@ std::vector<Cell> RandomCells(std::mt19937& random, int side, int percent, std::
   return cells;
 }
 
+// Cells moved by (dx, dy), wrapping as the plane's coordinates do.
+std::vector<Cell> Moved(std::vector<Cell> cells, std::int64_t dx, std::int64_t dy) {
+  for (Cell& cell : cells) {
+    cell = {static_cast<std::int64_t>(static_cast<std::uint64_t>(cell.x) + static_cast<std::uint64_t>(dx)),
+            static_cast<std::int64_t>(static_cast<std::uint64_t>(cell.y) + static_cast<std::uint64_t>(dy))};
+  }
+  return cells;
+}
+
 // Runs a soup on both planes through steps of 2^0 to 2^10 generations,
 // then an odd count, comparing every cell after each; the collections made.
+// On the hashed plane the soup lies `far` from where the stepped one has it.
 void ExpectSameAsStepped(const char* ruleText, std::size_t budget, unsigned seed,
-                         std::size_t* collections = nullptr) {
+                         std::size_t* collections = nullptr, Cell far = {}) {
   SCOPED_TRACE(ruleText);
   const Rule rule = RuleOf(ruleText);
   std::mt19937 random(seed);
   const std::vector<Cell> soup = RandomCells(random, 24, 40, -5, -17);
   HashedPlane hashed(NeighbourhoodTable::Of(rule), budget);
-  ASSERT_TRUE(hashed.Load(soup));
+  ASSERT_TRUE(hashed.Load(Moved(soup, far.x, far.y)));
   LivePlane stepped(rule);
   for (const Cell& cell : soup) stepped.SetAlive(static_cast<int>(cell.x), static_cast<int>(cell.y));
   std::uint64_t generation = 0;
@@ -71,7 +81,7 @@ void ExpectSameAsStepped(const char* ruleText, std::size_t budget, unsigned seed
     generation += generations;
     ASSERT_EQ(hashed.Generation(), generation);
     ASSERT_EQ(hashed.Population(), static_cast<std::uint64_t>(stepped.Population())) << "generation " << generation;
-    ASSERT_EQ(Sorted(hashed.LiveCells()), CellsOf(stepped)) << "generation " << generation;
+    ASSERT_EQ(Sorted(hashed.LiveCells()), Moved(CellsOf(stepped), far.x, far.y)) << "generation " << generation;
   };
   for (int exponent = 0; exponent <= 10; ++exponent) {
     check(std::uint64_t{1} << exponent, hashed.StepPowerOfTwo(exponent));
@@ -197,6 +207,28 @@ TEST(HashedPlaneTest, FarCoordinates) {
     EXPECT_EQ(box.left, left + 256);
     EXPECT_EQ(box.bottom, top + 258);
     EXPECT_TRUE(plane.Alive(left + 257, top + 256));
+  }
+}
+
+// A soup far out, its squares at odd places in the tree, near each corner
+// of the plane's limits and across the middle's sign change, runs as it
+// does at home; in a small budget too, so collections come mid-jump.
+TEST(HashedPlaneTest, RunsAsTheSteppedPlaneFarOut) {
+  const std::int64_t edge = kPlaneLimit - 5000;
+  const struct {
+    const char* rule;
+    std::size_t budget;
+    Cell far;
+  } cases[] = {
+      {"B3/S23", kDefaultBudgetBytes, {(std::int64_t{1} << 40) + 3, -(std::int64_t{1} << 40) - 5}},
+      {"B36/S23", kDefaultBudgetBytes, {edge + 1, edge + 7}},
+      {"B3/S23", std::size_t{1} << 17, {-edge - 3, edge - 1}},
+      {"B36/S125", kDefaultBudgetBytes, {-edge + 5, -edge + 11}},
+  };
+  unsigned seed = 31;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.far.x) + ", " + std::to_string(c.far.y));
+    ExpectSameAsStepped(c.rule, c.budget, seed++, nullptr, c.far);
   }
 }
 

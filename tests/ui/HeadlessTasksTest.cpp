@@ -375,6 +375,27 @@ TEST_F(HeadlessTasksTest, HashlifeRunsFarAndWritesRleOrMacrocell) {
             RunProgram({"--algorithm", "hashlife", "--generations", "1099511628800", gun}).out);
 }
 
+// A budget too small for the jump is said, and nothing is written.
+TEST_F(HeadlessTasksTest, HashlifeSaysWhenItsMemoryIsTooSmall) {
+  QByteArray soup;
+  std::uint32_t state = 7;
+  for (int row = 0; row < 1024; ++row) {
+    for (int column = 0; column < 1024; ++column) {
+      state = state * 1664525u + 1013904223u;
+      soup += (state >> 31) != 0 ? 'O' : '.';
+    }
+    soup += '\n';
+  }
+  const QString soupFile = Write("soup.cells", soup.constData());
+  const QString out = folder.filePath("out.mc");
+  const Ran ran =
+      RunProgram({"--algorithm", "hashlife", "--max-memory", "2", "--generations", "4096", "--output", out, soupFile});
+  EXPECT_EQ(ran.status, 1);
+  EXPECT_TRUE(ran.err.contains("raise --max-memory")) << ran.err.toStdString();
+  EXPECT_TRUE(ran.out.isEmpty());
+  EXPECT_FALSE(QFile::exists(out));
+}
+
 TEST_F(HeadlessTasksTest, HashlifeMistakesSayWhatIsWrong) {
   const QString gun = Write("gun.rle", "x = 3, y = 1, rule = B3/S23\n3o!\n");
   const QString b0 = Write("b0.rle", "x = 1, y = 1, rule = B0/S8\no!\n");
