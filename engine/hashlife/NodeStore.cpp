@@ -21,6 +21,7 @@ constexpr int kMostResultDrops = 4;
 
 NodeStore::NodeStore(std::size_t budgetBytes)
     : budget_(budgetBytes), most_nodes_(std::max(kFewestNodes, budgetBytes / kBytesPerNode)) {
+  // Small, so a small pattern clears little; it doubles as the nodes grow.
   SizeTable(std::size_t{1} << 16);
   empty_.assign(kMostLevels + 1, kNoNode);
 }
@@ -93,7 +94,8 @@ NodeId NodeStore::NewSlot() {
     return id;
   }
   if ((used_ >> kChunkBits) >= chunks_.size()) {
-    chunks_.push_back(std::make_unique_for_overwrite<Node[]>(std::size_t{1} << kChunkBits));
+    // The first chunk in small pages: most patterns need no more.
+    chunks_.push_back(MakeLargePageArray<Node>(std::size_t{1} << kChunkBits, !chunks_.empty()));
     if (chunks_.size() == 1) At(kNoNode).level = kFreeLevel;
   }
   return static_cast<NodeId>(used_++);
@@ -115,7 +117,7 @@ void NodeStore::SizeTable(std::size_t slots) {
 }
 
 void NodeStore::GrowTable() {
-  std::vector<Slot> old;
+  decltype(table_) old;
   old.swap(table_);
   SizeTable(old.size() * 2);
   const std::size_t mask = table_.size() - 1;

@@ -11,6 +11,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/hashlife/LargePages.h"
+
 namespace life::hashlife {
 
 using NodeId = std::uint32_t;
@@ -159,11 +161,11 @@ class NodeStore {
 
   std::size_t budget_;
   std::size_t most_nodes_;
-  std::vector<std::unique_ptr<Node[]>> chunks_;
+  std::vector<LargePageArray<Node>> chunks_;
   std::size_t used_ = 1;  // slot 0 is kNoNode
   NodeId free_list_ = kNoNode;
   std::size_t free_count_ = 0;
-  std::vector<Slot> table_;
+  std::vector<Slot, LargePageAllocator<Slot>> table_;
   std::size_t table_mask_ = 0;
   int table_shift_ = 32;
   std::vector<NodeId> empty_;
