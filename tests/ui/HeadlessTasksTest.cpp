@@ -425,7 +425,7 @@ TEST_F(HeadlessTasksTest, HashlifeMistakesSayWhatIsWrong) {
       {{"--algorithm", "hashlife", "--output", QDir(folder.path()).filePath("far.mc"), farOut}, 1, "write it as RLE"},
       {{"--algorithm", "hashlife", wide}, 1, "spans 2^61 cells or more"},
       {{"--algorithm", "hashlife", world}, 1, "is a world file"},
-      {{"--algorithm", "hashlife", blank}, 1, "blank.rle is empty"},
+      {{"--algorithm", "hashlife", blank}, 1, "blank.rle\": the text is empty"},
   };
   for (const auto& c : cases) {
     const Ran ran = RunProgram(c.arguments);

@@ -1,5 +1,6 @@
 #include "ui/startup/HashedRun.h"
 
+#include <QDir>
 #include <algorithm>
 #include <new>
 #include <optional>
@@ -68,7 +69,10 @@ LoadedPattern ReadPatternFile(const QString& path, std::int64_t mostCells) {
     loaded.tree = std::move(macrocell.lines);
     return loaded;
   }
-  if (read.bytes.trimmed().isEmpty()) return Problem(QString("%1 is empty").arg(path));
+  // Blank text would pass for a world file of no values.
+  if (read.bytes.trimmed().isEmpty()) {
+    return Problem(QString("Could not read the pattern in \"%1\": the text is empty.").arg(QDir::toNativeSeparators(path)));
+  }
   if (StartsLikeWorldText(read.bytes)) {
     return Problem(QString("%1 is a world file; --algorithm hashlife runs patterns (RLE, plaintext, Life 1.06 or "
                            "1.05, MCell or macrocell)")
