@@ -4,9 +4,9 @@
 #     (lifeviewer --generations 20000 --output) against
 #     `bgolly -a QuickLife -m 20000` on the same file: processor seconds
 #     (user + system), medians of 5 interleaved runs, less the median of runs
-#     of 0 generations (starting up and reading the file); target: at least
-#     bgolly's speed. And the headless run's peak resident memory, against
-#     "well under 256 MB".
+#     of 0 generations (starting up and reading the file), and as whole
+#     processes; target: at least bgolly's speed. And the headless run's
+#     peak resident memory, against "well under 256 MB".
 #   - a dense 1024 x 1024 soup's first 100 generations (plane_bench): the
 #     plane's cost per cell and generation against the wrap-around pass's on
 #     one thread, with no tail, the default tail of 50 and the longest, 100;
@@ -51,6 +51,9 @@ if command -v bgolly > /dev/null && [ -x /usr/bin/time ]; then
     d = o - o0; if (d < 0.001) d = 0.001; printf "%.2f", (g - g0) / d }')
   printf '  Gosper gun, 20,000 generations headless on the plane (%s): %.3f s of processor time (%.3f s of it starting), bgolly -a QuickLife -m 20000: %.3f s (%.3f s starting); speed against bgolly = %sx  (target >= 1x: %s)\n' \
     "$(cat "$work/last")" "$ours" "$ours0" "$golly" "$golly0" "$ratio" "$(verdict "$ratio" ">=" 1)"
+  whole=$(awk -v o="$ours" -v g="$golly" 'BEGIN { printf "%.2f", g / o }')
+  printf '  as whole processes, starting included: speed against bgolly = %sx  (target >= 1x: %s)\n' \
+    "$whole" "$(verdict "$whole" ">=" 1)"
   printf '  its peak resident memory: %.1f MB  (target well under 256 MB, here <= 64 MB: %s)\n' \
     "$(awk -v k="$peak" 'BEGIN { print k / 1024 }')" "$(verdict "$peak" "<=" $((64 * 1024)))"
 else
