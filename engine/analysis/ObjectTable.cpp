@@ -73,6 +73,8 @@ constexpr KnownObject kObjects[] = {
     {"heavyweight spaceship", nullptr, ObjectKind::Spaceship, 4, -2, 0, "...OO..$.O....O$O......$O.....O$OOOOOO."},
     {"copperhead", nullptr, ObjectKind::Spaceship, 10, 0, -1, ".OO..OO.$...OO...$...OO...$O.O..O.O$O......O$........$O......O$.OO..OO.$..OOOO..$........$...OO...$...OO..."},
     {"loafer", nullptr, ObjectKind::Spaceship, 7, -1, 0, ".OO..O.OO$O..O..OO.$.O.O.....$..O......$........O$......OOO$.....O...$......O..$.......OO"},
+    {"weekender", nullptr, ObjectKind::Spaceship, 7, 0, -2, ".O............O.$.O............O.$O.O..........O.O$.O............O.$.O............O.$..O...OOOO...O..$......OOOO......$..OOOO....OOOO..$................$....O......O....$.....OO..OO....."},
+    {"Canada goose", "Canada geese", ObjectKind::Spaceship, 4, -1, -1, "OOO..........$O.........OO.$.O......OOO.O$...OO..OO....$....O........$........O....$....OO...O...$...O.O.OO....$...O.O..O.OO.$..O....OO....$..OO.........$..OO........."},
 };
 
 // Every phase's key of every entry, to its entry.

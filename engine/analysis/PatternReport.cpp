@@ -11,9 +11,10 @@ namespace life {
 
 namespace {
 
-// "a glider", "an eater 1".
+// "a glider", "an eater 1", "a unix" (said "you-nix").
 std::string WithArticle(const std::string& name) {
-  const bool vowel = !name.empty() && std::string_view("aeiou").find(name[0]) != std::string_view::npos;
+  const bool vowel = !name.empty() && std::string_view("aeiou").find(name[0]) != std::string_view::npos &&
+                     !name.starts_with("uni");
   return (vowel ? "an " : "a ") + name;
 }
 

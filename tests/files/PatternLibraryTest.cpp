@@ -14,6 +14,7 @@
 
 #include "engine/analysis/Identify.h"
 #include "engine/analysis/PatternAnalysis.h"
+#include "engine/analysis/PatternReport.h"
 #include "engine/patterns/Creatures.h"
 #include "engine/wraparound/Generation.h"
 #include "engine/wraparound/Resets.h"
@@ -198,6 +199,28 @@ TEST(PatternLibraryTest, ObjectsTheCensusKnowsGoByTheSameName) {
   }
   // Most of the library's objects are common enough for the census to know.
   EXPECT_GT(known, 40);
+}
+
+// Identify's answer for an entry names it as a Life user says it, with the
+// article its sound takes.
+TEST(PatternLibraryTest, IdentifySaysWhatAnEntryIs) {
+  const struct {
+    std::string_view name;
+    std::string ending;
+  } cases[] = {
+      {"Eater 1", "It is an eater 1."},       {"Unix", "It is a unix."},
+      {"Half-bakery", "It is a half-bakery."}, {"Octagon 2", "It is an octagon 2."},
+      {"Weekender", "speed 2c/7, orthogonal. It is a weekender."},
+      {"Canada goose", "speed c/4, diagonal. It is a Canada goose."},
+  };
+  for (const auto& c : cases) {
+    const LibraryEntry* entry = Find(c.name);
+    ASSERT_NE(entry, nullptr) << c.name;
+    const std::optional<PatternReport> report = IdentifyWithObjects(PlaneOf(*entry), 100);
+    ASSERT_TRUE(report) << c.name;
+    const std::string said = Describe(*report);
+    EXPECT_TRUE(said.ends_with(c.ending)) << said;
+  }
 }
 
 // A methuselah that ends as still lifes and oscillators alone repeats as a
