@@ -184,6 +184,35 @@ TEST_F(HeadlessRunTest, HashedRunWritesWhatTheSteppedRunWrites) {
   }
 }
 
+// Under each family of two-state rules the hashed run writes, cell for
+// cell and rule for rule, what the stepped run writes from a soup.
+TEST_F(HeadlessRunTest, HashedRunMatchesTheSteppedRunUnderTwoStateRuleFamilies) {
+  // A 20 x 20 soup that lives 100 generations under each.
+  const QString soup = Write("soup.rle",
+                             "#CXRLE Pos=-9,4\nx = 20, y = 20\n"
+                             "boobobbobboobbbooobb$bboboobbboooobobboob$obbobobboooboobbbobo$bobbobboobbobboboobb$"
+                             "boobbbbbboboboboobob$obbbbobbobboboboboob$obbboooobbooboobbobb$bobobbbboobobobooobb$"
+                             "oobbbbobbbbbbobbobbo$bbbbobobobbbbobbbboo$booobbobobobbbbbooob$oooobbobbboboobobboo$"
+                             "boobboooobbbbbbbbooo$bbobooobbbboboobobbo$bobbbbboboobbbobbobo$booboooobbbobboboooo$"
+                             "obbbobobbbbboobboobo$bbboobbooobboobbbbbb$bobobbbbbboobbbobbbb$boobboboooobbbbooobo!\n");
+  for (const char* rule : {"B3/S23", "B2n3/S23-q", "B3-k/S23", "B2/S34H", "B3/S23V", "B36/S23"}) {
+    QString written[2];
+    QString printed[2];
+    const QString algorithms[2] = {"step", "hashlife"};
+    for (int i = 0; i < 2; ++i) {
+      const QString out = folder.filePath(algorithms[i] + ".rle");
+      const Ran ran = RunProgram(
+          {"--algorithm", algorithms[i], "--rule", rule, "--generations", "100", "--output", out, soup});
+      EXPECT_EQ(ran.status, 0) << rule << ": " << ran.err.toStdString();
+      printed[i] = ran.out;
+      written[i] = Read(out);
+    }
+    EXPECT_EQ(printed[1], printed[0]) << rule;
+    EXPECT_FALSE(printed[1].endsWith(": 0\n")) << rule << ": the soup died, so nothing is compared";
+    EXPECT_EQ(written[1], written[0]) << rule;
+  }
+}
+
 TEST_F(HeadlessRunTest, MistakesSayWhatIsWrongAndWriteNothing) {
   const QString glider = Write("glider.rle", "x = 3, y = 3\nbo$2bo$3o!\n");
   const QString edges = Write("edges.rle", "x = 1, y = 1, rule = B3/S23:P30,20\no!\n");
