@@ -65,6 +65,30 @@ struct LiveSummary {
   int lastRow = -1;
 };
 
+// What the new rows say about the tile, gathered as they are made.
+class LiveSummaryBuilder {
+ public:
+  void Add(int row, std::uint64_t before, std::uint64_t after) {
+    deaths_ |= before & ~after;
+    columns_ |= after;
+    if (after != 0) {
+      summary_.firstRow = std::min(summary_.firstRow, row);
+      summary_.lastRow = row;
+    }
+  }
+  LiveSummary Finish(const TileRows& next) {
+    summary_.anyDeath = deaths_ != 0;
+    summary_.edges = EdgesOf(next.front(), next.back(), columns_);
+    summary_.anyLive = columns_ != 0;
+    return summary_;
+  }
+
+ private:
+  LiveSummary summary_;
+  std::uint64_t deaths_ = 0;
+  std::uint64_t columns_ = 0;
+};
+
 // Bits set in a word, without the library call that stands in for the
 // count instruction in builds for any x86-64 processor.
 inline int CountBits(std::uint64_t x) {

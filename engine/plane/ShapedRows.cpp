@@ -112,30 +112,6 @@ std::array<Bits, 16> Patterns(Bits c0, Bits c1, Bits c2, Bits c3) {
   return patterns;
 }
 
-// What the new rows say about the tile, gathered as they are made.
-class SummaryBuilder {
- public:
-  void Add(int row, std::uint64_t before, std::uint64_t after) {
-    deaths_ |= before & ~after;
-    columns_ |= after;
-    if (after != 0) {
-      summary_.firstRow = std::min(summary_.firstRow, row);
-      summary_.lastRow = row;
-    }
-  }
-  LiveSummary Finish(const TileRows& next) {
-    summary_.anyDeath = deaths_ != 0;
-    summary_.edges = EdgesOf(next.front(), next.back(), columns_);
-    summary_.anyLive = columns_ != 0;
-    return summary_;
-  }
-
- private:
-  LiveSummary summary_;
-  std::uint64_t deaths_ = 0;
-  std::uint64_t columns_ = 0;
-};
-
 }  // namespace
 
 ShapedRows::Matches ShapedRows::MatchesOf(const NeighbourhoodMasks& added, const NeighbourhoodMasks& dropped) {
@@ -177,7 +153,7 @@ LiveSummary ShapedRows::Next(const Block& block, int first, int last, TileRows& 
   };
   Rows rows;
   rows.Fill(block, first, last);
-  SummaryBuilder summary;
+  LiveSummaryBuilder summary;
   for (int row = first; row <= last; row += 2) {
     const Row above{PairAt(rows.west, row), PairAt(rows.middle, row), PairAt(rows.east, row)};
     const Row here{PairAt(rows.west, row + 1), PairAt(rows.middle, row + 1), PairAt(rows.east, row + 1)};

@@ -34,34 +34,10 @@ inline bool Quiet(const Row& above, const Row& here, const Row& below) {
   return (above.west | above.east | here.west | here.east | below.west | below.east) == 0;
 }
 
-// What the new rows say about the tile, gathered as they are made.
-class SummaryBuilder {
- public:
-  void Add(int row, std::uint64_t before, std::uint64_t after) {
-    deaths_ |= before & ~after;
-    columns_ |= after;
-    if (after != 0) {
-      summary_.firstRow = std::min(summary_.firstRow, row);
-      summary_.lastRow = row;
-    }
-  }
-  LiveSummary Finish(const TileRows& next) {
-    summary_.anyDeath = deaths_ != 0;
-    summary_.edges = EdgesOf(next.front(), next.back(), columns_);
-    summary_.anyLive = columns_ != 0;
-    return summary_;
-  }
-
- private:
-  LiveSummary summary_;
-  std::uint64_t deaths_ = 0;
-  std::uint64_t columns_ = 0;
-};
-
 // Rows first .. last, each row's new cells from rule(the three rows around).
 template <typename RowRule>
 LiveSummary NextRows(const TileNextLive::Block& block, int first, int last, TileRows& next, RowRule rule) {
-  SummaryBuilder summary;
+  LiveSummaryBuilder summary;
   Row above = RowAt(block, first - 1);
   Row here = RowAt(block, first);
   for (int row = first; row <= last; ++row) {
