@@ -103,6 +103,22 @@ const ObjectIndex& Index() {
 
 std::string Plural(const std::string& noun) { return noun + "s"; }
 
+// Whether the entry runs under `rule` as under Conway's, generation for
+// generation over its period: then an object of its shape is the same
+// object there, turned any way, as such a rule treats every turn alike.
+bool RunsAsUnderConway(const KnownObject& object, const Rule& rule) {
+  if (rule == kConwayRule) return true;
+  if (!rule.IsOuterTotalistic() || rule.Births(0)) return false;
+  CellList conway = CellsFromRows(object.rows);
+  CellList other = conway;
+  for (int k = 0; k < object.period; ++k) {
+    conway = NextGeneration(conway, kConwayRule);
+    other = NextGeneration(other, rule);
+    if (other != conway) return false;
+  }
+  return true;
+}
+
 // Whether `later` is `first` moved, and by how much.
 std::optional<Repeat> MovedCopy(const CellList& first, const CellList& later) {
   if (first.empty() || later.size() != first.size()) return std::nullopt;
@@ -149,13 +165,12 @@ ObjectIdentity IdentifyObject(std::span<const CellList> phases, const Repeat& re
                                                    : ObjectKind::Oscillator;
   identity.cells = static_cast<int>(phases.front().size());
   for (int k = 1; k < repeat.period; ++k) identity.cells = std::min(identity.cells, static_cast<int>(phases[k].size()));
-  if (rule == kConwayRule) {
-    if (const KnownObject* known = Index().Find(ObjectKey(phases, repeat.period))) {
-      identity.name = known->name;
-      identity.plural = known->plural != nullptr ? known->plural : Plural(known->name);
-      identity.known = true;
-      return identity;
-    }
+  const KnownObject* known = Index().Find(ObjectKey(phases, repeat.period));
+  if (known != nullptr && RunsAsUnderConway(*known, rule)) {
+    identity.name = known->name;
+    identity.plural = known->plural != nullptr ? known->plural : Plural(known->name);
+    identity.known = true;
+    return identity;
   }
   const std::string cells = " of " + std::to_string(identity.cells) + " cells";
   const std::string period = " and period " + std::to_string(repeat.period);

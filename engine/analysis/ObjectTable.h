@@ -56,7 +56,9 @@ struct ObjectIdentity {
 };
 
 // Names an object from its phases (at least period + 1 of them) and how it
-// repeats; names from the table apply under B3/S23 only.
+// repeats. The table's names hold under B3/S23, and under another Life-like
+// rule for an entry that runs there as it does under B3/S23 (a block or a
+// glider in HighLife); under other rules objects go by size and period.
 ObjectIdentity IdentifyObject(std::span<const CellList> phases, const Repeat& repeat, const Rule& rule);
 
 // Runs `cells` alone up to `mostPeriod` generations: what they are, or

@@ -131,10 +131,14 @@ TEST(CensusTest, UnsettledAndUnknownObjects) {
       PlaneOf(Compose({{"OO....$O.O...$.O.O..$..O.O.$...O.O$....O.", 0, 0}, {kBlock, 10, 0}})), {100});
   ASSERT_TRUE(run.census);
   EXPECT_EQ(run.census->ObjectsText(), "1 block and 1 still life of 11 cells");
-  // Names belong to Conway's rule; under HighLife a block is a still life of 4 cells.
-  const Analysis highLife = AnalysePattern(PlaneOf(CellsFromRows(kBlock), kHighLifeRule), {100});
+  // A block is a block in HighLife too; a row of three that never changes
+  // is no blinker.
+  const Analysis highLife = AnalysePattern(PlaneOf(Compose({{kBlock, 0, 0}, {kGlider, 10, 10}}), kHighLifeRule), {100});
   ASSERT_TRUE(highLife.census);
-  EXPECT_EQ(highLife.census->ObjectsText(), "1 still life of 4 cells");
+  EXPECT_EQ(highLife.census->ObjectsText(), "1 block and 1 glider");
+  const Analysis still = AnalysePattern(PlaneOf(CellsFromRows("OOO"), ReadRule("B/S12").rule), {100});
+  ASSERT_TRUE(still.census);
+  EXPECT_EQ(still.census->ObjectsText(), "1 still life of 3 cells");
 }
 
 TEST(CensusTest, CancelledWhenProgressSaysSo) {

@@ -76,9 +76,11 @@ TEST(ObjectTableTest, UnknownObjectsAreDescribedBySizeAndPeriod) {
   const Case cases[] = {
       // A boat longer than the table's longest.
       {"OO....$O.O...$.O.O..$..O.O.$...O.O$....O.", kConwayRule, "still life of 11 cells", "still lifes of 11 cells"},
-      // Names hold under Conway's rule alone: a glider under HighLife is only a ship.
-      {".O.$..O$OOO", kHighLifeRule, "spaceship of 5 cells and period 4", "spaceships of 5 cells and period 4"},
-      {"OOO", kHighLifeRule, "oscillator of 3 cells and period 2", "oscillators of 3 cells and period 2"},
+      // A row of three that stays still is no blinker, though it is one of a blinker's phases.
+      {"OOO", ReadRule("B/S12").rule, "still life of 3 cells", "still lifes of 3 cells"},
+      // HighLife's births on six neighbours make the dead spark coil blink.
+      {"OO...OO$O.O.O.O$..O.O..$O.O.O.O$OO...OO", kHighLifeRule, "oscillator of 18 cells and period 2",
+       "oscillators of 18 cells and period 2"},
   };
   for (const Case& c : cases) {
     const std::optional<ObjectIdentity> found = RecogniseObject(CellsFromRows(c.rows), c.rule, 60);
@@ -90,6 +92,30 @@ TEST(ObjectTableTest, UnknownObjectsAreDescribedBySizeAndPeriod) {
   }
   // Nor is a pattern that does not repeat soon an object.
   EXPECT_FALSE(RecogniseObject(CellsFromRows(".OO$OO.$.O."), kConwayRule, 60));
+}
+
+// Under another Life-like rule an object keeps its name where it runs as
+// it does in Life, in every orientation.
+TEST(ObjectTableTest, NamesHoldUnderRulesWhereTheObjectRunsAsInLife) {
+  const struct {
+    const char* rows;
+    Rule rule;
+    const char* name;
+  } cases[] = {
+      {".O.$..O$OOO", kHighLifeRule, "glider"},
+      {"OOO", kHighLifeRule, "blinker"},
+      {"OO$OO", kHighLifeRule, "block"},
+      {".O..O$O....$O...O$OOOO.", kHighLifeRule, "lightweight spaceship"},
+      {".OO.$O..O$.OO.", ReadRule("B3/S238").rule, "beehive"},
+  };
+  for (const auto& c : cases) {
+    for (int orientation = 0; orientation < kOrientations; ++orientation) {
+      const std::optional<ObjectIdentity> found = RecogniseObject(Oriented(CellsFromRows(c.rows), orientation), c.rule, 60);
+      ASSERT_TRUE(found) << c.name;
+      EXPECT_TRUE(found->known) << c.name;
+      EXPECT_EQ(found->name, c.name);
+    }
+  }
 }
 
 TEST(ObjectTableTest, IrregularPluralsAreWritten) {
