@@ -301,12 +301,25 @@ StepReport HashedPlane::Run(const std::function<void()>& steps, const Poll& poll
   return report;
 }
 
+namespace {
+
+// The generation count is 64 bits: a step that would wrap it is refused whole.
+StepReport PastTheLastGeneration(std::uint64_t generation, std::uint64_t generations) {
+  if (generations <= ~std::uint64_t{0} - generation) return {};
+  return {StepOutcome::TooFar, "the generation would pass 2^64 - 1 (" + std::to_string(~std::uint64_t{0}) +
+                                   "), the last one counted"};
+}
+
+}  // namespace
+
 StepReport HashedPlane::StepPowerOfTwo(int exponent, const Poll& poll) {
   if (exponent < 0 || exponent > 62) return {StepOutcome::TooFar, "a step is 2^0 to 2^62 generations"};
+  if (StepReport past = PastTheLastGeneration(generation_, std::uint64_t{1} << exponent); !past.ok()) return past;
   return Run([&] { StepOnce(exponent, 0, 1); }, poll);
 }
 
 StepReport HashedPlane::Step(std::uint64_t generations, const Poll& poll) {
+  if (StepReport past = PastTheLastGeneration(generation_, generations); !past.ok()) return past;
   return Run(
       [&] {
         double done = 0;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <random>
 #include <string>
 #include <vector>
@@ -247,6 +248,28 @@ TEST(HashedPlaneTest, RefusesCellsAndStepsBeyondItsLimits) {
   EXPECT_EQ(plane.Population(), 5u);
   EXPECT_EQ(plane.Generation(), 1024u);
   EXPECT_EQ(plane.LiveBox().left, kPlaneLimit + 156);
+
+  // The generation count stops short of wrapping, the pattern as it was.
+  const std::uint64_t last = ~std::uint64_t{0};
+  const struct {
+    std::uint64_t from, generations;
+    bool power;
+    bool ok;
+  } counts[] = {{last - 4, 4, false, true}, {last - 4, 5, false, false}, {last - 3, 4, true, false},
+                {last - 4, 4, true, true}, {last, 0, false, true},       {1, last, false, false}};
+  for (const auto& c : counts) {
+    SCOPED_TRACE(std::to_string(c.from) + " + " + std::to_string(c.generations));
+    HashedPlane far(NeighbourhoodTable::Of(kConwayRule));
+    ASSERT_TRUE(far.LoadRows(kGlider, 0, 0));
+    far.SetGeneration(c.from);
+    const StepReport step = c.power ? far.StepPowerOfTwo(std::countr_zero(c.generations)) : far.Step(c.generations);
+    EXPECT_EQ(step.ok(), c.ok) << step.message;
+    EXPECT_EQ(far.Generation(), c.ok ? c.from + c.generations : c.from);
+    if (!c.ok) {
+      EXPECT_NE(step.message.find("2^64 - 1"), std::string::npos);
+      EXPECT_EQ(Sorted(far.LiveCells()), Sorted(std::vector<Cell>{{1, 0}, {2, 1}, {0, 2}, {1, 2}, {2, 2}}));
+    }
+  }
 }
 
 TEST(HashedPlaneTest, CancelMidJumpLeavesThePatternAsItWas) {

@@ -407,6 +407,7 @@ TEST_F(HeadlessTasksTest, HashlifeMistakesSayWhatIsWrong) {
   const QString wide = Write("wide.lif", "#Life 1.06\n-4611686018427387903 0\n4611686018427387903 0\n");
   const QString world = Write("world.txt", "0 51 0\n");
   const QString blank = Write("blank.rle", " \n\n");
+  const QString late = Write("late.mc", "[M2]\n#G 18446744073709551615\n.*$..*$***$\n");
   const struct {
     QStringList arguments;
     int status;
@@ -425,6 +426,7 @@ TEST_F(HeadlessTasksTest, HashlifeMistakesSayWhatIsWrong) {
       {{"--algorithm", "hashlife", "--output", QDir(folder.path()).filePath("far.mc"), farOut}, 1, "write it as RLE"},
       {{"--algorithm", "hashlife", wide}, 1, "spans 2^61 cells or more"},
       {{"--algorithm", "hashlife", world}, 1, "is a world file"},
+      {{"--algorithm", "hashlife", "--generations", "5", late}, 1, "would pass 2^64 - 1"},
       {{"--algorithm", "hashlife", blank}, 1, "blank.rle\": the text is empty"},
   };
   for (const auto& c : cases) {
