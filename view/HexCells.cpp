@@ -58,6 +58,12 @@ Span WorldPart(const ViewAxis& across, int first, int last) {
 
 bool ShowsHexagons(const Viewport& view) { return view.CurrentZoom().cellPixels >= kHexagonCellPixels; }
 
+bool HexLineReachesOtherRows(int side, int line) {
+  // HexRowStep at its farthest from a hexagon's middle.
+  const int centreLine = 2 * line + 1;
+  return 3 * centreLine < side || 3 * (2 * side - centreLine) < side;
+}
+
 int HexRowStep(int side, int line, int along) {
   // In the band's top sixth the hexagon's sloping sides meet those of the
   // row above: below the slope is this row, above it that one.
@@ -97,6 +103,24 @@ void HexRunsOfLine(const Viewport& view, int y, int first, int last, std::vector
   if (!at.inWorld || span.from >= span.to) return;
   const int side = across.Pixels();
   const int columns = across.Cells();
+  if (!HexLineReachesOtherRows(side, at.line)) {
+    // The band's own row alone: a run a hexagon's width for each cell.
+    const std::int64_t start = Along(across, span.from, at.row);
+    int column = static_cast<int>(FloorMod(FloorDiv(start, 2 * side), columns));
+    int within = static_cast<int>(FloorMod(start, 2 * side));
+    for (int x = span.from; x < span.to; within = 0) {
+      const int length = std::min((2 * side - within + 1) / 2, span.to - x);
+      // A world one column wide: the same cell again.
+      if (!runs.empty() && runs.back().cell == CellPoint{column, at.row}) {
+        runs.back().length += length;
+      } else {
+        runs.push_back({x, length, {column, at.row}});
+      }
+      x += length;
+      if (++column == columns) column = 0;
+    }
+    return;
+  }
   const int rowsOutside[2] = {-1, view.Down().Cells()};
   // Walked a pixel at a time: the column and the position in it of the
   // band's own row, and for each row next to it how its columns stand

@@ -28,6 +28,8 @@ bool ShowsHexagons(const Viewport& view);
 // distance of the pixel's centre from the left edge of the band row's
 // hexagon it lies beside (1 .. 2 * side - 1, odd or even with the shift).
 int HexRowStep(int side, int line, int along);
+// Whether HexRowStep gives another row anywhere along line `line` of a band.
+bool HexLineReachesOtherRows(int side, int line);
 
 // The world row a device line lies in (a band of rows, outside 0 .. rows - 1
 // beyond a world that fits) and the line within that row's band.

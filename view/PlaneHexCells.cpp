@@ -65,6 +65,16 @@ void PlaneHexRunsOfLine(const PlaneViewport& view, std::int64_t baseRow, int y, 
   if (first >= last) return;
   const BandLine band = BandOf(view, y);
   const int side = view.CurrentZoom().cellPixels;
+  if (!HexLineReachesOtherRows(side, band.line)) {
+    // The band's own row alone: a run a hexagon's width for each cell.
+    AlongRow along = Along(view, baseRow, first, band.row);
+    for (int x = first; x < last; ++along.column, along.within = 0) {
+      const int length = std::min((2 * side - along.within + 1) / 2, last - x);
+      runs.push_back({x, length, {Saturated(along.column), band.row}});
+      x += length;
+    }
+    return;
+  }
   // Walked a pixel at a time along the band's own row and the rows above
   // and below, whose hexagons reach into the band.
   std::int64_t rows[3];
