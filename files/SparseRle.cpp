@@ -1,5 +1,7 @@
 #include "files/SparseRle.h"
 
+#include "files/RleLines.h"
+
 namespace life {
 
 namespace {
@@ -43,11 +45,12 @@ class RunWriter {
 }  // namespace
 
 bool WriteCellsRle(std::span<const hashlife::Cell> cells, const hashlife::PlaneBox& box, std::string_view rule,
-                   std::uint64_t generation, const TextSink& sink) {
+                   std::uint64_t generation, const TextSink& sink, std::string_view name) {
   const bool empty = cells.empty();
   const std::uint64_t width = empty ? 0 : static_cast<std::uint64_t>(box.right) - static_cast<std::uint64_t>(box.left) + 1;
   const std::uint64_t height = empty ? 0 : static_cast<std::uint64_t>(box.bottom) - static_cast<std::uint64_t>(box.top) + 1;
-  std::string header = "#CXRLE Pos=" + std::to_string(empty ? 0 : box.left) + "," + std::to_string(empty ? 0 : box.top);
+  std::string header = name.empty() ? std::string() : "#N " + OneLine(name) + "\n";
+  header += "#CXRLE Pos=" + std::to_string(empty ? 0 : box.left) + "," + std::to_string(empty ? 0 : box.top);
   if (generation != 0) header += " Gen=" + std::to_string(generation);
   header += "\nx = " + std::to_string(width) + ", y = " + std::to_string(height);
   if (!rule.empty()) header.append(", rule = ").append(rule);

@@ -141,7 +141,7 @@ TEST_F(HeadlessRunTest, PatternsOfMoreStatesRunAndAreWrittenInTheirStates) {
 }
 
 // --algorithm hashlife writes what the stepped run writes, the pattern kept
-// where its file puts it: an RLE's position, Life 1.06 and 1.05
+// where its file puts it, with its name: an RLE's position, Life 1.06 and 1.05
 // coordinates, cells out to 2^62 (beyond where the hashed plane itself
 // reaches), and a rule read past the wrap-around world after it with --plane.
 TEST_F(HeadlessRunTest, HashedRunWritesWhatTheSteppedRunWrites) {
@@ -151,7 +151,8 @@ TEST_F(HeadlessRunTest, HashedRunWritesWhatTheSteppedRunWrites) {
     QStringList arguments;
     const char* position;  // the written file's first line
   } cases[] = {
-      {"placed.rle", "#CXRLE Pos=1000,-500\nx = 3, y = 3, rule = B3/S23\nbo$2bo$3o!\n", {}, "#CXRLE Pos=1001,-499 Gen=4"},
+      {"placed.rle", "#N Glider\n#CXRLE Pos=1000,-500\nx = 3, y = 3, rule = B3/S23\nbo$2bo$3o!\n", {},
+       "#CXRLE Pos=1001,-499 Gen=4"},
       {"placed.lif", "#Life 1.06\n-70001 40000\n-70000 40001\n-70002 40002\n-70001 40002\n-70000 40002\n", {},
        "#CXRLE Pos=-70001,40001 Gen=4"},
       {"placed.l05", "#Life 1.05\n#P 30000 -20000\n.*.\n..*\n***\n", {}, "#CXRLE Pos=30001,-19999 Gen=4"},
@@ -179,7 +180,7 @@ TEST_F(HeadlessRunTest, HashedRunWritesWhatTheSteppedRunWrites) {
       EXPECT_EQ(ran.out, "4: 5\n") << arguments.join(' ').toStdString();
       written[i] = Read(out);
     }
-    EXPECT_EQ(written[1].section('\n', 0, 0).toStdString(), c.position) << c.name;
+    EXPECT_TRUE(written[1].contains(QString(c.position) + "\n")) << c.name << ":\n" << written[1].toStdString();
     EXPECT_EQ(written[1], written[0]) << c.name;
   }
 }

@@ -18,7 +18,7 @@ std::int64_t Offset(std::int64_t at, std::int64_t by) {
 }  // namespace
 
 QString SaveHashedPattern(const hashlife::HashedPlane& plane, const QString& path, const std::string& rule,
-                          hashlife::Cell offset) {
+                          hashlife::Cell offset, std::string_view name) {
   const bool macrocell = path.endsWith(".mc", Qt::CaseInsensitive);
   if (macrocell && offset != hashlife::Cell{}) {
     return QString("the pattern lies farther out than a macrocell file places one (2^61 cells from the middle); "
@@ -51,7 +51,7 @@ QString SaveHashedPattern(const hashlife::HashedPlane& plane, const QString& pat
     if (macrocell) {
       WriteMacrocell(tree, rule, plane.Generation(), sink);
     } else {
-      WriteCellsRle(cells, box, rule, plane.Generation(), sink);
+      WriteCellsRle(cells, box, rule, plane.Generation(), sink, name);
     }
   });
   if (!written.reason.isEmpty()) return QString("could not write %1: %2").arg(path, written.reason);

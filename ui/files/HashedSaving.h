@@ -6,6 +6,7 @@
 #include <QString>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/hashlife/HashedPlane.h"
 
@@ -19,7 +20,8 @@ inline constexpr std::uint64_t kLargestRleSide = 1'000'000;
 // Empty when written; otherwise why not, naming the file. `offset` moves
 // every cell as written, for a pattern run away from its place; a
 // macrocell file, centred on the middle of the plane, is refused then.
+// RLE names the pattern `name` when it is not empty.
 QString SaveHashedPattern(const hashlife::HashedPlane& plane, const QString& path, const std::string& rule,
-                          hashlife::Cell offset = {});
+                          hashlife::Cell offset = {}, std::string_view name = {});
 
 }  // namespace life

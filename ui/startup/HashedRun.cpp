@@ -28,6 +28,7 @@ TaskOutcome Failed(int status, const QString& message) { return {status, "lifevi
 
 struct LoadedPattern {
   std::string rule;  // as the file wrote it, any world's size after it included; empty when it names none
+  std::string name;  // as the file wrote it, empty when it names none
   std::uint64_t generation = 0;
   std::vector<hashlife::QuadtreeLine> tree;  // a macrocell file's
   std::optional<std::vector<hashlife::Cell>> cells;  // any other pattern's live cells, where the file puts them
@@ -82,6 +83,7 @@ LoadedPattern ReadPatternFile(const QString& path, std::int64_t mostCells) {
   const SparsePatternRead sparse = ReadSparsePattern(text, mostCells);
   if (!sparse.pattern) return Problem(path + ": " + QString::fromStdString(sparse.problem));
   loaded.rule = sparse.pattern->Rule;
+  loaded.name = sparse.pattern->Name;
   try {
     loaded.cells = LiveCellsOf(*sparse.pattern);
   } catch (const std::bad_alloc&) {
@@ -197,7 +199,8 @@ TaskOutcome RunHashed(const StartOptions& options) {
   }
   const std::string ruleText = RuleString(rule);
   if (!options.output.isEmpty()) {
-    if (const QString problem = SaveHashedPattern(plane, options.output, ruleText, Moved({}, shift, true)); !problem.isEmpty()) {
+    const QString problem = SaveHashedPattern(plane, options.output, ruleText, Moved({}, shift, true), loaded.name);
+    if (!problem.isEmpty()) {
       return Failed(kFileProblem, problem);
     }
   }
