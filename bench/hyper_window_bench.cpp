@@ -6,6 +6,11 @@
 // the stream passes 10^12 live cells within the run. Target: at least 30
 // refreshes a second at hyper speed. Run through bench/run-benchmarks.sh
 // (offscreen, one 1920 x 1080 screen).
+//
+// Go to Generation 10^9 of the gun through the real dialog, from the plane
+// with the tail as the gun opens there: seconds until the window shows that
+// generation, against the hashed plane's own jump of 10^9 on a fresh tree
+// in the same run. Target: under a second.
 
 #include <benchmark/benchmark.h>
 
@@ -19,7 +24,10 @@
 #include <vector>
 
 #include "ui/view/PlanePanel.h"
+#include "engine/hashlife/HashedPlane.h"
+#include "engine/rules/NeighbourhoodTable.h"
 #include "ui/commands/HyperSpeed.h"
+#include "ui/dialogs/GoToGeneration.h"
 #include "ui/window/MainWindow.h"
 
 namespace {
@@ -108,6 +116,59 @@ void BM_GunAtHyperSpeed(benchmark::State& state) {
   if (TailedRefreshes() > 0) state.counters["refreshes_vs_tailed"] = figures.refreshesPerSecond / TailedRefreshes();
 }
 
+constexpr std::uint64_t kJumpTarget = 1'000'000'000;
+
+double& EngineJumpSeconds() {
+  static double seconds = 0;
+  return seconds;
+}
+
+void BM_GunJumpOnTheHashedPlaneAlone(benchmark::State& state) {
+  const std::vector<std::string> rows(kGosperGun.begin(), kGosperGun.end());
+  double seconds = 0;
+  for (auto _ : state) {
+    life::hashlife::HashedPlane plane(life::NeighbourhoodTable::Of(life::kConwayRule));
+    plane.LoadRows(rows, 0, 0);
+    QElapsedTimer clock;
+    clock.start();
+    plane.Step(kJumpTarget);
+    seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+    benchmark::DoNotOptimize(plane.Population());
+  }
+  EngineJumpSeconds() = seconds;
+  state.counters["seconds"] = seconds;
+}
+
+// From the Return in the dialog until the counter shows the generation.
+void BM_GoToGenerationOfTheGun(benchmark::State& state) {
+  double seconds = 0;
+  bool arrived = false;
+  for (auto _ : state) {
+    life::TForm1 form;
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form)) return state.SkipWithError("the window never showed");
+    form.findChild<QAction*>("SwitchUniverse1")->trigger();
+    form.GetSimulation().Reset(life::ResetKind::Dead);
+    form.GetSimulation().PlacePattern(0, 0, kGosperGun);
+    form.findChild<QAction*>("GoToGeneration1")->trigger();
+    auto* dialog = form.findChild<life::GoToDialog*>("GoToDialog");
+    if (dialog == nullptr || !QTest::qWaitForWindowExposed(dialog)) return state.SkipWithError("no dialog");
+    dialog->EditGeneration->setText(QString::number(kJumpTarget));
+    const QString shown = life::GroupedDigits(kJumpTarget);
+    QElapsedTimer clock;
+    clock.start();
+    QTest::keyClick(dialog->EditGeneration, Qt::Key_Return);
+    arrived = QTest::qWaitFor([&] { return form.Panel().EditIterations->text() == shown; }, 60000);
+    seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+  }
+  if (!arrived) state.SkipWithError("the window never showed generation 10^9");
+  state.counters["seconds"] = seconds;
+  state.counters["seconds_vs_1"] = seconds;
+  if (EngineJumpSeconds() > 0) state.counters["vs_hashed_plane_alone"] = seconds / EngineJumpSeconds();
+}
+
+BENCHMARK(BM_GunJumpOnTheHashedPlaneAlone)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GoToGenerationOfTheGun)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GunOnTheTailedPlane)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GunAtHyperSpeed)->Arg(10)->Arg(36)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -242,7 +242,7 @@ echo "== the hashed plane against bgolly -a HashLife on the same pattern files (
 bash "$(dirname "$0")/hashlife-figures.sh" "$build"
 
 echo
-echo "== the window hyper-running the Gosper gun at Fit Pattern (target: >= 30 refreshes a second)"
+echo "== the window hyper-running the Gosper gun at Fit Pattern (target: >= 30 refreshes a second), and Go to Generation 10^9 of it (target: under a second)"
 cat > "$work/hyper-screen.json" << 'EOF'
 {"screens":[{"name":"OFF1","x":0,"y":0,"width":1920,"height":1080,"logicalDpi":96,"logicalBaseDpi":96,"dpr":1}],"windowFrameMargins":false}
 EOF
