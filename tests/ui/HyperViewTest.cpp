@@ -143,60 +143,94 @@ TEST_F(HyperViewTest, APixelLightsWhereItsSquareHoldsAnyLiveCellAtEveryZoom) {
   expectScreen("fitted");
 }
 
+// Runs at hyper speed in steps of 2^8 until generation 2000 or more, and
+// stops there.
+class HyperTailTest : public HyperViewTest {
+ protected:
+  const std::vector<std::string> glider = {"OOO", "O..", ".O."};
+
+  // The gun and a glider flying away from it, on the hashed plane.
+  void GunAndGlider() {
+    OntoThePlane();
+    Place(0, 0, kGosperGun);
+    Place(-30, -30, glider);
+    ASSERT_TRUE(form.Hyper().MoveOntoHashedPlane());
+    for (int k = form.Hyper().Exponent(); k > 8; --k) QTest::keyClick(&form, Qt::Key_Slash);
+    ASSERT_EQ(form.Hyper().Exponent(), 8);
+  }
+  void RunAndStop() {
+    watchdog.Expect("Stop");
+    When([this] { return Hashed() != nullptr && Hashed()->Generation() >= 2000; },
+         [this] { QTest::mouseClick(panel().ButtonStop, Qt::LeftButton); });
+    QTest::keyClick(&form, Qt::Key_J);
+  }
+  // The universe shown against the plane with a tail of `tail` stepped
+  // there from the start one generation at a time, cell for cell.
+  void ExpectTheTailOfStepsOneByOne(int tail) {
+    ASSERT_EQ(Hashed(), nullptr) << "back on the plane with the tail";
+    Universe& shown = form.GetUniverse();
+    const std::uint64_t generation = shown.Generation();
+    EXPECT_EQ(generation % 256, 0u);
+    ASSERT_EQ(shown.TailLength(), tail);
+    ShownUniverse expected = MakeTailedPlane(kConwayRule, tail);
+    const std::vector<std::string_view> gun(kGosperGun.begin(), kGosperGun.end());
+    const std::vector<std::string_view> flying(glider.begin(), glider.end());
+    expected.universe->Stamp(0, 0, gun);
+    expected.universe->Stamp(-30, -30, flying);
+    expected.universe->StartFromHere();
+    for (std::uint64_t i = 0; i < generation; ++i) expected.universe->Step(1);
+    ASSERT_EQ(expected.universe->Generation(), generation);
+
+    using Values = std::map<std::pair<std::int64_t, std::int64_t>, std::int32_t>;
+    const auto valuesOf = [](const Universe& universe) {
+      Values values;
+      universe.ForEachCellIn(universe.OccupiedBox(), [&](std::int64_t x, std::int64_t y, std::int32_t value) {
+        if (value != 0) values[{x, y}] = value;
+      });
+      return values;
+    };
+    const Values want = valuesOf(*expected.universe);
+    const Values got = valuesOf(shown);
+    EXPECT_EQ(got.size(), want.size());
+    int differing = 0;
+    for (const auto& [place, value] : want) {
+      const auto found = got.find(place);
+      const std::int32_t have = found == got.end() ? 0 : found->second;
+      if (have != value && differing++ < 5) {
+        ADD_FAILURE() << "cell (" << place.first << ", " << place.second << ") is " << have
+                      << ", stepped one by one " << value << " at generation " << generation;
+      }
+    }
+    EXPECT_EQ(shown.Population(), expected.universe->Population());
+  }
+};
+
 // The tail that comes back when a hyper run stops is the one the plane with
 // the tail would have built running there a generation at a time. The gun's
 // stream lights its cells again every 30 generations; the glider flying
-// away from it leaves cells to fade the whole tail's length.
-TEST_F(HyperViewTest, TheTailBackAfterAHyperRunEqualsTheTailOfStepsOneByOne) {
-  OntoThePlane();
-  const std::vector<std::string> glider = {"OOO", "O..", ".O."};
-  Place(0, 0, kGosperGun);
-  Place(-30, -30, glider);
+// away from it leaves cells to fade the tail's whole length.
+TEST_F(HyperTailTest, TheTailBackAfterAHyperRunEqualsTheTailOfStepsOneByOne) {
   const int tail = panel().TrackBarTail->value();
   ASSERT_GT(tail, 0);
-  ASSERT_TRUE(form.Hyper().MoveOntoHashedPlane());
-  for (int k = form.Hyper().Exponent(); k > 8; --k) QTest::keyClick(&form, Qt::Key_Slash);
-  ASSERT_EQ(form.Hyper().Exponent(), 8);
-  watchdog.Expect("Stop");
-  When([this] { return Hashed() != nullptr && Hashed()->Generation() >= 2000; },
-       [this] { QTest::mouseClick(panel().ButtonStop, Qt::LeftButton); });
-  QTest::keyClick(&form, Qt::Key_J);
-  ASSERT_EQ(Hashed(), nullptr) << "back on the plane with the tail";
-  Universe& shown = form.GetUniverse();
-  const std::uint64_t generation = shown.Generation();
-  EXPECT_EQ(generation % 256, 0u);
-  ASSERT_EQ(shown.TailLength(), tail);
+  GunAndGlider();
+  RunAndStop();
+  ExpectTheTailOfStepsOneByOne(tail);
+}
 
-  ShownUniverse expected = MakeTailedPlane(kConwayRule, tail);
-  const std::vector<std::string_view> rows(kGosperGun.begin(), kGosperGun.end());
-  expected.universe->Stamp(0, 0, rows);
-  const std::vector<std::string_view> gliderRows(glider.begin(), glider.end());
-  expected.universe->Stamp(-30, -30, gliderRows);
-  expected.universe->StartFromHere();
-  for (std::uint64_t i = 0; i < generation; ++i) expected.universe->Step(1);
-  ASSERT_EQ(expected.universe->Generation(), generation);
-
-  using Values = std::map<std::pair<std::int64_t, std::int64_t>, std::int32_t>;
-  const auto valuesOf = [](const Universe& universe) {
-    Values values;
-    universe.ForEachCellIn(universe.OccupiedBox(), [&](std::int64_t x, std::int64_t y, std::int32_t value) {
-      if (value != 0) values[{x, y}] = value;
-    });
-    return values;
-  };
-  const Values want = valuesOf(*expected.universe);
-  const Values got = valuesOf(shown);
-  EXPECT_EQ(got.size(), want.size());
-  int differing = 0;
-  for (const auto& [place, value] : want) {
-    const auto found = got.find(place);
-    const std::int32_t have = found == got.end() ? 0 : found->second;
-    if (have != value && differing++ < 5) {
-      ADD_FAILURE() << "cell (" << place.first << ", " << place.second << ") is " << have << ", stepped one by one "
-                    << value << " at generation " << generation;
-    }
-  }
-  EXPECT_EQ(shown.Population(), expected.universe->Population());
+// On the hashed plane the slider shows the tail that will come back, and
+// moving it there chooses another.
+TEST_F(HyperTailTest, TheSliderOnTheHashedPlaneChoosesTheTailThatComesBack) {
+  const int tail = panel().TrackBarTail->value();
+  GunAndGlider();
+  EXPECT_EQ(panel().TrackBarTail->value(), tail);
+  Click(panel().ButtonStep);
+  ASSERT_TRUE(panel().TrackBarTail->isVisible());
+  EXPECT_EQ(panel().TrackBarTail->value(), tail);
+  for (int i = 0; i < 7; ++i) QTest::keyClick(&form, Qt::Key_BracketLeft);
+  ASSERT_EQ(panel().TrackBarTail->value(), tail - 7);
+  RunAndStop();
+  ExpectTheTailOfStepsOneByOne(tail - 7);
+  EXPECT_EQ(panel().TrackBarTail->value(), tail - 7);
 }
 
 // A far jump that takes a while shows its progress; Cancel ends it at once

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QSlider>
 #include <QTimer>
 #include <QWidget>
 #include <optional>
@@ -58,6 +59,17 @@ HyperSpeed::HyperSpeed(WindowParts& parts, UniverseCommands& universes, std::fun
   caption_->setAttribute(Qt::WA_TransparentForMouseEvents);
   caption_->hide();
   sincePump_.start();
+  // The slider moved on the hashed plane sets the tail that comes back.
+  QSlider* tail = parts.panel.TrackBarTail;
+  const auto tailTouched = [this, tail] { TailChosen(tail->sliderPosition()); };
+  connect(tail, &QSlider::actionTriggered, this, tailTouched);
+  connect(tail, &QSlider::sliderReleased, this, tailTouched);
+}
+
+void HyperSpeed::TailChosen(int length) {
+  if (!Shown()) return;
+  tail_ = length;
+  UseExponent(exponent_);
 }
 
 HashedPlaneUniverse* HyperSpeed::Hashed() const {

@@ -67,6 +67,9 @@ class HyperSpeed : public QObject {
   // While set, each poll of a step reports the share done here and asks it
   // whether to go on (Go to Generation's progress and Cancel).
   void SetJumpWatch(std::function<bool(double done)> watch) { jumpWatch_ = std::move(watch); }
+  // The tail's length that comes back when a run stops (the slider's
+  // while the plane with the tail is shown).
+  int TailLength() const;
   // What the caption over the view says, empty when hidden.
   QString Caption() const;
 
@@ -81,7 +84,7 @@ class HyperSpeed : public QObject {
   void UseExponent(int exponent);
   bool Poll(double done);
   void ShowCaption();
-  int TailLength() const;
+  void TailChosen(int length);
   // Shows another plane with the view where the user left it.
   void Show(ShownUniverse plane);
 

@@ -487,7 +487,8 @@ void TForm1::MoveSpeedSlider(int pauseMilliseconds) { panel_.TrackBar1->setValue
 
 void TForm1::ShowTailLength(int tailLength) {
   const QSignalBlocker quiet(panel_.TrackBarTail);
-  panel_.TrackBarTail->setValue(tailLength);
+  // The hashed plane has no tail: the slider keeps the one that comes back.
+  panel_.TrackBarTail->setValue(hyper_ != nullptr && hyper_->Shown() ? hyper_->TailLength() : tailLength);
 }
 
 void TForm1::ShowRule(const Rule& rule) {
