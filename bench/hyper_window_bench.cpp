@@ -10,7 +10,8 @@
 // Go to Generation 10^9 of the gun through the real dialog, from the plane
 // with the tail as the gun opens there: seconds until the window shows that
 // generation, against the hashed plane's own jump of 10^9 on a fresh tree
-// in the same run. Target: under a second.
+// in the same run. Target: under a second. And the jump to 5,990,000, the
+// gun then just under the 1,000,000 live cells the tail comes back for.
 
 #include <benchmark/benchmark.h>
 
@@ -139,36 +140,59 @@ void BM_GunJumpOnTheHashedPlaneAlone(benchmark::State& state) {
   state.counters["seconds"] = seconds;
 }
 
-// From the Return in the dialog until the counter shows the generation.
+// Go to Generation `target` of the gun through the real dialog, from the
+// plane with the tail: seconds from the Return until the counter shows it,
+// or a negative figure when it never does.
+double GoToGenerationOfTheGun(std::uint64_t target) {
+  life::TForm1 form;
+  form.show();
+  if (!QTest::qWaitForWindowExposed(&form)) return -1;
+  form.findChild<QAction*>("SwitchUniverse1")->trigger();
+  form.GetSimulation().Reset(life::ResetKind::Dead);
+  form.GetSimulation().PlacePattern(0, 0, kGosperGun);
+  form.findChild<QAction*>("GoToGeneration1")->trigger();
+  auto* dialog = form.findChild<life::GoToDialog*>("GoToDialog");
+  if (dialog == nullptr || !QTest::qWaitForWindowExposed(dialog)) return -1;
+  dialog->EditGeneration->setText(QString::number(target));
+  const QString shown = life::GroupedDigits(target);
+  QElapsedTimer clock;
+  clock.start();
+  QTest::keyClick(dialog->EditGeneration, Qt::Key_Return);
+  const bool arrived = QTest::qWaitFor(
+      [&] { return form.Panel().EditIterations->text() == shown || form.Panel().EditIterations->text() == QString::number(target); },
+      60000);
+  return arrived ? static_cast<double>(clock.nsecsElapsed()) / 1e9 : -1;
+}
+
+double& FarJumpSeconds() {
+  static double seconds = 0;
+  return seconds;
+}
+
 void BM_GoToGenerationOfTheGun(benchmark::State& state) {
   double seconds = 0;
-  bool arrived = false;
-  for (auto _ : state) {
-    life::TForm1 form;
-    form.show();
-    if (!QTest::qWaitForWindowExposed(&form)) return state.SkipWithError("the window never showed");
-    form.findChild<QAction*>("SwitchUniverse1")->trigger();
-    form.GetSimulation().Reset(life::ResetKind::Dead);
-    form.GetSimulation().PlacePattern(0, 0, kGosperGun);
-    form.findChild<QAction*>("GoToGeneration1")->trigger();
-    auto* dialog = form.findChild<life::GoToDialog*>("GoToDialog");
-    if (dialog == nullptr || !QTest::qWaitForWindowExposed(dialog)) return state.SkipWithError("no dialog");
-    dialog->EditGeneration->setText(QString::number(kJumpTarget));
-    const QString shown = life::GroupedDigits(kJumpTarget);
-    QElapsedTimer clock;
-    clock.start();
-    QTest::keyClick(dialog->EditGeneration, Qt::Key_Return);
-    arrived = QTest::qWaitFor([&] { return form.Panel().EditIterations->text() == shown; }, 60000);
-    seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
-  }
-  if (!arrived) state.SkipWithError("the window never showed generation 10^9");
+  for (auto _ : state) seconds = GoToGenerationOfTheGun(kJumpTarget);
+  if (seconds < 0) return state.SkipWithError("the window never showed generation 10^9");
+  FarJumpSeconds() = seconds;
   state.counters["seconds"] = seconds;
   state.counters["seconds_vs_1"] = seconds;
   if (EngineJumpSeconds() > 0) state.counters["vs_hashed_plane_alone"] = seconds / EngineJumpSeconds();
 }
 
+// The largest pattern the tail comes back for: the gun at 5,990,000 holds
+// 998,384 live cells, stepped its last 50 generations on the plane with the
+// tail. Against the jump to 10^9, which stays on the hashed plane.
+void BM_GoToGenerationWithTheTailAtItsBound(benchmark::State& state) {
+  double seconds = 0;
+  for (auto _ : state) seconds = GoToGenerationOfTheGun(5'990'000);
+  if (seconds < 0) return state.SkipWithError("the window never showed generation 5,990,000");
+  state.counters["seconds"] = seconds;
+  if (FarJumpSeconds() > 0) state.counters["vs_jump_without_tail"] = seconds / FarJumpSeconds();
+}
+
 BENCHMARK(BM_GunJumpOnTheHashedPlaneAlone)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GoToGenerationOfTheGun)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GoToGenerationWithTheTailAtItsBound)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GunOnTheTailedPlane)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GunAtHyperSpeed)->Arg(10)->Arg(36)->Iterations(1)->Unit(benchmark::kMillisecond);
 
