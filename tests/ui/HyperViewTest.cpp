@@ -279,5 +279,37 @@ TEST_F(HyperViewTest, AFarJumpShowsProgressAndCancelLeavesTheGenerationShown) {
   EXPECT_GT(Hashed()->Generation(), generation);
 }
 
+// The gun's stream grows a quarter cell a generation: in steps of 2^62 it
+// soon reaches as far as the hashed plane runs. The run stops there by
+// itself, where it spun on without a word, the caption saying why and the
+// counters showing where the cells got to; Run and Step there stop again.
+TEST_F(HyperViewTest, ARunThatReachesThePlanesLimitStopsAndSaysWhy) {
+  OntoThePlane();
+  Place(0, 0, kGosperGun);
+  ASSERT_TRUE(form.Hyper().MoveOntoHashedPlane());
+  for (int k = form.Hyper().Exponent(); k < HyperSpeed::kLargestExponent; ++k) {
+    QTest::keyClick(&form, Qt::Key_Asterisk);
+  }
+  ASSERT_EQ(form.Hyper().Exponent(), HyperSpeed::kLargestExponent);
+  watchdog.Expect("the pattern reaching the plane's limit");
+  QTest::keyClick(&form, Qt::Key_J);
+  ASSERT_NE(Hashed(), nullptr);
+  EXPECT_FALSE(form.GetSimulation().Running());
+  const QString reason = "Stopped: the pattern has reached 2^61 cells";
+  EXPECT_NE(form.Hyper().Caption().indexOf(reason), -1) << form.Hyper().Caption().toStdString();
+  const std::uint64_t generation = Hashed()->Generation();
+  EXPECT_GT(generation, std::uint64_t{1} << 62);
+  EXPECT_EQ(panel().EditIterations->text(), GroupedDigits(generation));
+  EXPECT_EQ(panel().EditPop->text(), GroupedDigits(Hashed()->Population()));
+  // The gun's population there, a glider every 30 generations and the gun's own cells.
+  EXPECT_NEAR(static_cast<double>(Hashed()->Population()), static_cast<double>(generation) / 6, 100);
+  for (int k = form.Hyper().Exponent(); k > 10; --k) QTest::keyClick(&form, Qt::Key_Slash);
+  Click(panel().ButtonStep);
+  QTest::keyClick(&form, Qt::Key_J);
+  EXPECT_FALSE(form.GetSimulation().Running());
+  EXPECT_EQ(Hashed()->Generation(), generation);
+  EXPECT_NE(form.Hyper().Caption().indexOf(reason), -1) << form.Hyper().Caption().toStdString();
+}
+
 }  // namespace
 }  // namespace life

@@ -194,6 +194,29 @@ QString HyperSpeed::Refusal() const {
   return Tr("%1 It runs a generation at a time.").arg(QString::fromStdString(problem));
 }
 
+void HyperSpeed::StepEnded() {
+  const HashedPlaneUniverse* hashed = Hashed();
+  if (hashed == nullptr) return;
+  QString problem;
+  switch (hashed->LatestOutcome()) {
+    case hashlife::StepOutcome::TooFar:
+      problem = Tr("Stopped: the pattern has reached 2^61 cells from the middle of the plane, beyond which it does not run.");
+      break;
+    case hashlife::StepOutcome::OverBudget:
+      // The window's hashed plane has the default budget.
+      problem = Tr("Stopped: the step needs more than the %1 MB the hashed plane may use.")
+                    .arg(hashlife::kDefaultBudgetBytes >> 20);
+      break;
+    case hashlife::StepOutcome::Done:
+    case hashlife::StepOutcome::Cancelled:
+      break;
+  }
+  if (!problem.isEmpty()) simulation_.Stop();
+  if (problem == stepProblem_) return;
+  stepProblem_ = problem;
+  ShowCaption();
+}
+
 QString HyperSpeed::Caption() const { return caption_->isVisible() ? caption_->text() : QString(); }
 
 void HyperSpeed::ShowCaption() {
@@ -203,7 +226,8 @@ void HyperSpeed::ShowCaption() {
     return;
   }
   const std::uint64_t step = std::uint64_t{1} << exponent_;
-  QString text = Tr("Hyper speed: steps of 2^%1 = %2 generations (%3 bigger, %4 smaller)")
+  QString text = stepProblem_.isEmpty() ? QString() : stepProblem_ + QLatin1Char(' ');
+  text += Tr("Hyper speed: steps of 2^%1 = %2 generations (%3 bigger, %4 smaller)")
                      .arg(exponent_)
                      .arg(GroupedDigits(step))
                      .arg(QKeySequence(Qt::Key_Asterisk).toString(), QKeySequence(Qt::Key_Slash).toString());

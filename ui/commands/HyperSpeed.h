@@ -64,6 +64,9 @@ class HyperSpeed : public QObject {
   QString Refusal() const;
   // A run or jump ended: the tail where it can be shown.
   void RunEnded();
+  // A step has ended: one the hashed plane could not make (the pattern
+  // too far out, or its memory spent) stops the run, and the caption says why.
+  void StepEnded();
   // While set, each poll of a step reports the share done here and asks it
   // whether to go on (Go to Generation's progress and Cancel).
   void SetJumpWatch(std::function<bool(double done)> watch) { jumpWatch_ = std::move(watch); }
@@ -101,6 +104,7 @@ class HyperSpeed : public QObject {
   QElapsedTimer sincePump_;
   std::uint64_t stepSeen_ = 0;
   int stopsAtStep_ = 0;
+  QString stepProblem_;  // why the latest step was not made, shown in the caption
   std::function<bool(double)> jumpWatch_;
 };
 

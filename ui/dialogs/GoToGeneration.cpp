@@ -163,6 +163,7 @@ void GoToGeneration::JumpFar(std::uint64_t generations) {
   });
   simulation_.JumpUnseen(generations);
   hyper_->SetJumpWatch({});
+  hyper_->StepEnded();
   farJumping_ = false;
   Finish();
   hyper_->RunEnded();

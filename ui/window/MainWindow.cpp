@@ -435,6 +435,7 @@ void TForm1::DrawWorld() {
 // painting every generation in turn, without the work nobody sees.
 void TForm1::DrawChanges() {
   if (simulation_.Closed()) return;
+  if (hyper_ != nullptr) hyper_->StepEnded();
   if (gifRecording_->Recording()) gifRecording_->AfterGeneration();
   generationPending_ = true;
   if (sinceLastPresent_.elapsed() >= kPresentIntervalMs || sincePresentBegan_.elapsed() >= kPresentPeriodMs) {
