@@ -199,9 +199,12 @@ TaskOutcome RunHashed(const StartOptions& options) {
   }
   const std::string ruleText = RuleString(rule);
   if (!options.output.isEmpty()) {
-    const QString problem = SaveHashedPattern(plane, options.output, ruleText, Moved({}, shift, true), loaded.name);
-    if (!problem.isEmpty()) {
-      return Failed(kFileProblem, problem);
+    try {
+      const QString problem = SaveHashedPattern(plane, options.output, ruleText, Moved({}, shift, true), loaded.name);
+      if (!problem.isEmpty()) return Failed(kFileProblem, problem);
+    } catch (const std::bad_alloc&) {
+      // The cells or the tree's lines are gathered before the file is begun.
+      return Failed(kFileProblem, QString("there is not memory enough to write %1; nothing was written").arg(options.output));
     }
   }
   return {0, QString("%1: %2\n").arg(plane.Generation()).arg(plane.Population())};
