@@ -284,7 +284,7 @@ StepReport HashedPlane::Run(const std::function<void()>& steps, const Poll& poll
   } catch (const BudgetExceeded& error) {
     report = {StepOutcome::OverBudget, error.what()};
   } catch (const std::bad_alloc&) {
-    report = {StepOutcome::OverBudget, "out of memory"};
+    report = {StepOutcome::OutOfMemory, "the system ran out of memory before the budget was reached"};
   } catch (const TooFar&) {
     report = {StepOutcome::TooFar, "the pattern has reached 2^61 cells from the middle of the plane, beyond which it is not run"};
   }

@@ -48,7 +48,9 @@ struct QuadtreeLine {
   bool operator==(const QuadtreeLine&) const = default;
 };
 
-enum class StepOutcome { Done, Cancelled, OverBudget, TooFar };
+// OverBudget: the budget is too small for the step; OutOfMemory: the
+// system ran out before the budget was reached.
+enum class StepOutcome { Done, Cancelled, OverBudget, OutOfMemory, TooFar };
 
 struct StepReport {
   StepOutcome outcome = StepOutcome::Done;

@@ -117,10 +117,13 @@ void NodeStore::SizeTable(std::size_t slots) {
 }
 
 void NodeStore::GrowTable() {
-  decltype(table_) old;
+  // The larger table is had before the old one is let go: when memory runs
+  // out here the store stays whole.
+  decltype(table_) old(table_.size() * 2, 0);
   old.swap(table_);
-  SizeTable(old.size() * 2);
-  const std::size_t mask = table_.size() - 1;
+  table_mask_ = table_.size() - 1;
+  table_shift_ = 32 - std::countr_zero(table_.size());
+  const std::size_t mask = table_mask_;
   for (const Slot entry : old) {
     if (entry == 0) continue;
     std::size_t slot = HomeOf(entry);

@@ -396,6 +396,34 @@ TEST_F(HeadlessTasksTest, HashlifeSaysWhenItsMemoryIsTooSmall) {
   EXPECT_FALSE(QFile::exists(out));
 }
 
+// Memory running out below the budget ends the run with a message, not
+// the process. (The sanitizers' own reservations need more address space
+// than such a limit leaves.)
+TEST_F(HeadlessTasksTest, HashlifeSaysWhenTheSystemsMemoryRunsOut) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "an address-space limit and AddressSanitizer do not mix";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP() << "an address-space limit and AddressSanitizer do not mix";
+#endif
+#endif
+  // Under Life without death a soup grows a tree of hundreds of megabytes by generation 16384.
+  const QString soup = Write("soup.rle",
+                             "x = 20, y = 20, rule = B3/S012345678\n"
+                             "boobobbobboobbbooobb$bboboobbboooobobboob$obbobobboooboobbbobo$bobbobboobbobboboobb$"
+                             "boobbbbbboboboboobob$obbbbobbobboboboboob$obbboooobbooboobbobb$bobobbbboobobobooobb$"
+                             "oobbbbobbbbbbobbobbo$bbbbobobobbbbobbbboo$booobbobobobbbbbooob$oooobbobbboboobobboo$"
+                             "boobboooobbbbbbbbooo$bbobooobbbboboobobbo$bobbbbboboobbbobbobo$booboooobbbobboboooo$"
+                             "obbbobobbbbboobboobo$bbboobbooobboobbbbbb$bobobbbbbboobbbobbbb$boobboboooobbbbooobo!\n");
+  const QString out = folder.filePath("out.mc");
+  const Ran ran = RunProgram({"--algorithm", "hashlife", "--max-memory", "4096", "--generations", "16384", "--output",
+                              out, soup},
+                             rlim_t{512} << 20);
+  EXPECT_EQ(ran.status, 1) << ran.err.toStdString();
+  EXPECT_TRUE(ran.err.contains("give a smaller --max-memory")) << ran.err.toStdString();
+  EXPECT_FALSE(QFile::exists(out));
+}
+
 TEST_F(HeadlessTasksTest, HashlifeMistakesSayWhatIsWrong) {
   const QString gun = Write("gun.rle", "x = 3, y = 1, rule = B3/S23\n3o!\n");
   const QString b0 = Write("b0.rle", "x = 1, y = 1, rule = B0/S8\no!\n");

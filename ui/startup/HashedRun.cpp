@@ -195,6 +195,7 @@ TaskOutcome RunHashed(const StartOptions& options) {
   if (!report.ok()) {
     QString message = QString::fromStdString(report.message);
     if (report.outcome == hashlife::StepOutcome::OverBudget) message += "; raise --max-memory";
+    if (report.outcome == hashlife::StepOutcome::OutOfMemory) message += "; give a smaller --max-memory";
     return Failed(kFileProblem, QString("stopped at generation %1: %2").arg(plane.Generation()).arg(message));
   }
   const std::string ruleText = RuleString(rule);
