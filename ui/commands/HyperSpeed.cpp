@@ -207,6 +207,10 @@ void HyperSpeed::StepEnded() {
       problem = Tr("Stopped: the step needs more than the %1 MB the hashed plane may use.")
                     .arg(hashlife::kDefaultBudgetBytes >> 20);
       break;
+    case hashlife::StepOutcome::OutOfMemory:
+      problem = Tr("Stopped: the system ran out of memory before the hashed plane reached its %1 MB.")
+                    .arg(hashlife::kDefaultBudgetBytes >> 20);
+      break;
     case hashlife::StepOutcome::Done:
     case hashlife::StepOutcome::Cancelled:
       break;
