@@ -2,9 +2,11 @@
 // and the show's scenes show the rule in force on the panel.
 
 #include <QAction>
+#include <QImage>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -195,6 +197,26 @@ TEST_F(RuleDialogTest, ListsRulesByFamilyAndAGenerationsRuleTakesTheTail) {
   Click(Ok(dialog));
   EXPECT_EQ(world().TailLength, tail);
   EXPECT_EQ(panel().TrackBarTail->value(), tail);
+}
+
+// A family's heading reads as dark as the rules under it, not greyed out
+// as a disabled entry would be.
+TEST_F(RuleDialogTest, FamilyHeadingsAreDrawnInTheListsTextColour) {
+  RuleDialog& dialog = OpenDialog();
+  QListWidget& list = *dialog.ListRules;
+  const QImage shown = list.viewport()->grab().toImage();
+  const auto darkest = [&](const QListWidgetItem* item) {
+    const QRect box = list.visualItemRect(item).intersected(shown.rect());
+    int least = 255;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+      for (int x = box.left(); x <= box.right(); ++x) least = std::min(least, qGray(shown.pixel(x, y)));
+    }
+    return least;
+  };
+  const QListWidgetItem* heading = list.item(0);
+  ASSERT_EQ(heading->flags(), Qt::NoItemFlags);
+  const int entry = darkest(list.item(1));
+  EXPECT_LE(darkest(heading), entry + 40) << "entry's darkest grey " << entry;
 }
 
 // Reopened under a rule its list does not hold, the dialog marks no entry:

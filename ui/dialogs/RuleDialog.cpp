@@ -37,6 +37,8 @@ RuleDialog::RuleDialog(QWidget* parent) : QDialog(parent) {
       QFont bold = heading->font();
       bold.setBold(true);
       heading->setFont(bold);
+      // Not choosable, but read as a title rather than greyed out.
+      heading->setForeground(ListRules->palette().brush(QPalette::Active, QPalette::Text));
     }
     auto* item = new QListWidgetItem(QString("%1    %2").arg(known.name, known.rule), ListRules);
     item->setData(kRuleRole, QString(known.rule));
