@@ -148,6 +148,29 @@ std::optional<hashlife::Cell> ShiftToRun(const std::vector<hashlife::Cell>& cell
                         static_cast<std::int64_t>(0 - (static_cast<std::uint64_t>(top->y) + height / 2))};
 }
 
+// The file's cells or tree onto the plane at its generation; `shift` is how
+// far the cells were moved to fit (ShiftToRun).
+std::optional<TaskOutcome> LoadOnto(HashedPlane& plane, LoadedPattern& loaded, const QString& file,
+                                    hashlife::Cell& shift) {
+  if (loaded.cells) {
+    const std::optional<hashlife::Cell> shiftToRun = ShiftToRun(*loaded.cells);
+    if (!shiftToRun) {
+      return Failed(kFileProblem, QString("%1: the pattern spans 2^61 cells or more, more than the hashed plane "
+                                          "holds; run it with --algorithm step")
+                                      .arg(file));
+    }
+    shift = *shiftToRun;
+    for (hashlife::Cell& cell : *loaded.cells) cell = Moved(cell, shift);
+    if (!plane.Load(*loaded.cells)) {
+      return Failed(kFileProblem, "the memory budget is too small for the pattern; raise --max-memory");
+    }
+  } else if (const std::string problem = plane.LoadQuadtree(loaded.tree); !problem.empty()) {
+    return Failed(kFileProblem, QString::fromStdString(problem) + "; raise --max-memory");
+  }
+  plane.SetGeneration(loaded.generation);
+  return std::nullopt;
+}
+
 }  // namespace
 
 TaskOutcome RunHashed(const StartOptions& options) {
@@ -175,22 +198,7 @@ TaskOutcome RunHashed(const StartOptions& options) {
   }
   HashedPlane plane(table, budget);
   hashlife::Cell shift;
-  if (loaded.cells) {
-    const std::optional<hashlife::Cell> shiftToRun = ShiftToRun(*loaded.cells);
-    if (!shiftToRun) {
-      return Failed(kFileProblem, QString("%1: the pattern spans 2^61 cells or more, more than the hashed plane "
-                                          "holds; run it with --algorithm step")
-                                      .arg(options.file));
-    }
-    shift = *shiftToRun;
-    for (hashlife::Cell& cell : *loaded.cells) cell = Moved(cell, shift);
-    if (!plane.Load(*loaded.cells)) {
-      return Failed(kFileProblem, "the memory budget is too small for the pattern; raise --max-memory");
-    }
-  } else if (const std::string problem = plane.LoadQuadtree(loaded.tree); !problem.empty()) {
-    return Failed(kFileProblem, QString::fromStdString(problem) + "; raise --max-memory");
-  }
-  plane.SetGeneration(loaded.generation);
+  if (const std::optional<TaskOutcome> failure = LoadOnto(plane, loaded, options.file, shift)) return *failure;
   const hashlife::StepReport report = plane.Step(options.hashedGenerations.value_or(0));
   if (!report.ok()) {
     QString message = QString::fromStdString(report.message);
@@ -205,7 +213,8 @@ TaskOutcome RunHashed(const StartOptions& options) {
       if (!problem.isEmpty()) return Failed(kFileProblem, problem);
     } catch (const std::bad_alloc&) {
       // The cells or the tree's lines are gathered before the file is begun.
-      return Failed(kFileProblem, QString("there is not memory enough to write %1; nothing was written").arg(options.output));
+      return Failed(kFileProblem,
+                    QString("there is not memory enough to write %1; nothing was written").arg(options.output));
     }
   }
   return {0, QString("%1: %2\n").arg(plane.Generation()).arg(plane.Population())};
