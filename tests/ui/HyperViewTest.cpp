@@ -2,6 +2,7 @@
 // zoom, the tail brought back after a run, and a far jump's progress and
 // Cancel.
 
+#include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
@@ -297,6 +298,13 @@ TEST_F(HyperViewTest, ARunThatReachesThePlanesLimitStopsAndSaysWhy) {
   EXPECT_FALSE(form.GetSimulation().Running());
   const QString reason = "Stopped: the pattern has reached 2^61 cells";
   EXPECT_NE(form.Hyper().Caption().indexOf(reason), -1) << form.Hyper().Caption().toStdString();
+  // The whole caption is on screen, wrapped to the window's width.
+  auto* caption = form.findChild<QLabel*>("HyperCaption");
+  ASSERT_NE(caption, nullptr);
+  EXPECT_TRUE(form.rect().contains(caption->geometry()))
+      << caption->geometry().width() << " x " << caption->geometry().height() << " in " << form.width();
+  EXPECT_GE(caption->height(), caption->heightForWidth(caption->width())) << "every line of it shows";
+  EXPECT_TRUE(caption->wordWrap());
   const std::uint64_t generation = Hashed()->Generation();
   EXPECT_GT(generation, std::uint64_t{1} << 62);
   EXPECT_EQ(panel().EditIterations->text(), GroupedDigits(generation));

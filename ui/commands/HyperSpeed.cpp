@@ -240,8 +240,16 @@ void HyperSpeed::ShowCaption() {
                 .arg(GroupedDigits(kMostTailedCells));
   }
   caption_->setText(text);
+  // One line, or wrapped to the window's width less a margin each side.
+  constexpr int kMargin = 8;
+  const int room = std::max(parts_.window.width() - 2 * kMargin, 1);
+  caption_->setWordWrap(false);
   caption_->adjustSize();
-  caption_->move((parts_.window.width() - caption_->width()) / 2, 8);
+  if (caption_->width() > room) {
+    caption_->setWordWrap(true);
+    caption_->resize(room, caption_->heightForWidth(room));
+  }
+  caption_->move((parts_.window.width() - caption_->width()) / 2, kMargin);
   caption_->raise();
   caption_->show();
 }
