@@ -102,7 +102,6 @@ TEST_F(HyperSpeedTest, RunStopsAtOnceTakesEditsAndBringsTheTailBack) {
   EXPECT_EQ(plane.TailLength(), tail);
   const std::uint64_t generation = plane.Generation();
   EXPECT_GE(generation, editedAt + 10000);
-  EXPECT_EQ(generation % 1024, 0u);
   EXPECT_EQ(plane.Cell(-100000, 100000), plane.AliveValue());
   EXPECT_EQ(form.Hyper().Caption(), "");
   // The same generation run from the start on the hashed plane alone, with the block.

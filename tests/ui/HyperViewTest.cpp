@@ -171,7 +171,6 @@ class HyperTailTest : public HyperViewTest {
     ASSERT_EQ(Hashed(), nullptr) << "back on the plane with the tail";
     Universe& shown = form.GetUniverse();
     const std::uint64_t generation = shown.Generation();
-    EXPECT_EQ(generation % 256, 0u);
     ASSERT_EQ(shown.TailLength(), tail);
     ShownUniverse expected = MakeTailedPlane(kConwayRule, tail);
     const std::vector<std::string_view> gun(kGosperGun.begin(), kGosperGun.end());
@@ -216,6 +215,35 @@ TEST_F(HyperTailTest, TheTailBackAfterAHyperRunEqualsTheTailOfStepsOneByOne) {
   GunAndGlider();
   RunAndStop();
   ExpectTheTailOfStepsOneByOne(tail);
+}
+
+// An edit and a Stop at once: the step the edit ended is not made, and the
+// cells that come back with the tail hold the edit (the tail then starts
+// afresh), where the tail was stepped from a pattern kept before the edit.
+TEST_F(HyperTailTest, AnEditJustBeforeTheStopIsThereWhenTheTailComesBack) {
+  GunAndGlider();
+  watchdog.Expect("Stop");
+  When([this] { return Hashed() != nullptr && Hashed()->Generation() >= 2000; },
+       [this] {
+         Place(-1000, 1000, {"OO", "OO"});
+         QTest::mouseClick(panel().ButtonStop, Qt::LeftButton);
+       });
+  QTest::keyClick(&form, Qt::Key_J);
+  ASSERT_EQ(Hashed(), nullptr) << "back on the plane with the tail";
+  Universe& shown = form.GetUniverse();
+  EXPECT_EQ(shown.Cell(-1000, 1000), shown.AliveValue());
+  EXPECT_EQ(shown.Cell(-999, 1001), shown.AliveValue());
+  hashlife::HashedPlane expected(NeighbourhoodTable::Of(kConwayRule));
+  ASSERT_TRUE(expected.LoadRows(kGosperGun, 0, 0));
+  for (std::size_t row = 0; row < glider.size(); ++row) {
+    for (std::size_t column = 0; column < glider[row].size(); ++column) {
+      if (glider[row][column] == 'O') {
+        ASSERT_TRUE(expected.SetCell(-30 + static_cast<std::int64_t>(column), -30 + static_cast<std::int64_t>(row), true));
+      }
+    }
+  }
+  ASSERT_TRUE(expected.Step(shown.Generation()).ok());
+  EXPECT_EQ(shown.Population(), expected.Population() + 4);
 }
 
 // On the hashed plane the slider shows the tail that will come back, and

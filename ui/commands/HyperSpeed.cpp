@@ -5,6 +5,7 @@
 #include <QSlider>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -152,19 +153,63 @@ bool HyperSpeed::Poll(double done) {
   return !simulation_.Closed() && simulation_.StopsRequested() == stopsAtStep_;
 }
 
+namespace {
+
+std::vector<hashlife::Cell> SortedLiveCells(const hashlife::HashedPlane& cells) {
+  std::vector<hashlife::Cell> live = cells.LiveCells();
+  std::sort(live.begin(), live.end(), [](const hashlife::Cell& a, const hashlife::Cell& b) {
+    return a.y != b.y ? a.y < b.y : a.x < b.x;
+  });
+  return live;
+}
+
+}  // namespace
+
+// The pattern `tail` generations before the one now: the one kept before
+// the latest step's end, brought forward on the hashed plane when a Stop
+// or an edit ended a step part way. Edited when an edit since makes it the
+// past of another pattern; Missing when none was kept that long before.
+HyperSpeed::TailStart HyperSpeed::FindTailStart(int tail) {
+  HashedPlaneUniverse& hashed = *Hashed();
+  hashlife::HashedPlane& cells = hashed.Cells();
+  const hashlife::KeptPattern& before = hashed.BeforeEnd();
+  const std::uint64_t generation = hashed.Generation();
+  const auto length = static_cast<std::uint64_t>(tail);
+  TailStart found;
+  if (before.Empty() || before.Population() > kMostTailedCells || before.Generation() > generation ||
+      generation - before.Generation() < length) {
+    return found;
+  }
+  const hashlife::KeptPattern now = cells.Keep();
+  const std::vector<hashlife::Cell> live = SortedLiveCells(cells);
+  cells.Restore(before);
+  if (cells.Step(generation - length - before.Generation()).ok()) {
+    found.pattern = cells.Keep();
+    if (!cells.Step(length).ok()) {
+      found.pattern = {};
+    } else if (SortedLiveCells(cells) != live) {
+      found.pattern = {};
+      found.edited = true;
+    }
+  }
+  cells.Restore(now);
+  return found;
+}
+
 void HyperSpeed::RunEnded() {
   HashedPlaneUniverse* hashed = Hashed();
   if (hashed == nullptr || simulation_.Running() || hashed->Stepping()) return;
-  const int tail = std::max(TailLength(), 0);
-  const hashlife::KeptPattern& before = hashed->BeforeEnd();
-  const bool kept = tail == 0 || (!before.Empty() && before.Generation() + static_cast<std::uint64_t>(tail) ==
-                                                          hashed->Generation());
-  if (!kept || hashed->Population() > kMostTailedCells || before.Population() > kMostTailedCells) {
+  int tail = std::max(TailLength(), 0);
+  TailStart start;
+  if (tail > 0) start = FindTailStart(tail);
+  if (hashed->Population() > kMostTailedCells || (tail > 0 && start.pattern.Empty() && !start.edited)) {
     return ShowCaption();
   }
+  // An edit since the pattern kept: the tail starts afresh from the cells now.
+  if (start.edited) tail = 0;
   // The initial cells first (when not too many), then the pattern `tail`
   // generations back, stepped here with the tail.
-  ShownUniverse tailed = MakeTailedPlane(hashed->CurrentRule(), tail);
+  ShownUniverse tailed = MakeTailedPlane(hashed->CurrentRule(), std::max(TailLength(), 0));
   auto& plane = static_cast<TailedPlaneUniverse&>(*tailed.universe);
   hashlife::HashedPlane& cells = hashed->Cells();
   const hashlife::KeptPattern now = cells.Keep();
@@ -178,7 +223,7 @@ void HyperSpeed::RunEnded() {
     load(hashed->Beginning());
     plane.StartFromHere();
   }
-  load(tail > 0 ? before : now);
+  load(tail > 0 ? start.pattern : now);
   if (hashed->Beginning().Population() > kMostTailedCells) plane.StartFromHere();
   cells.Restore(now);
   plane.Restore(plane.Cells(), now.Generation() - static_cast<std::uint64_t>(tail));

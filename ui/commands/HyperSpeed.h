@@ -7,7 +7,8 @@
 // on a pattern of at most kMostTailedCells live cells, the plane with the
 // tail comes back showing that generation exactly: the last generations
 // (the tail's length) are stepped there from the pattern kept that many
-// generations before the step's end. A larger pattern stays on the hashed
+// generations before the step's end, brought forward when a step ended
+// part way; after an edit since, the tail starts afresh from the cells. A larger pattern stays on the hashed
 // plane, live cells only, and a caption over the view says so.
 
 #include <QElapsedTimer>
@@ -88,6 +89,11 @@ class HyperSpeed : public QObject {
   bool Poll(double done);
   void ShowCaption();
   void TailChosen(int length);
+  struct TailStart {
+    hashlife::KeptPattern pattern;
+    bool edited = false;
+  };
+  TailStart FindTailStart(int tail);
   // Shows another plane with the view where the user left it.
   void Show(ShownUniverse plane);
 
