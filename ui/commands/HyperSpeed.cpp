@@ -199,12 +199,12 @@ HyperSpeed::TailStart HyperSpeed::FindTailStart(int tail) {
 void HyperSpeed::RunEnded() {
   HashedPlaneUniverse* hashed = Hashed();
   if (hashed == nullptr || simulation_.Running() || hashed->Stepping()) return;
+  // The cells are listed below only when few enough.
+  if (hashed->Population() > kMostTailedCells) return ShowCaption();
   int tail = std::max(TailLength(), 0);
   TailStart start;
   if (tail > 0) start = FindTailStart(tail);
-  if (hashed->Population() > kMostTailedCells || (tail > 0 && start.pattern.Empty() && !start.edited)) {
-    return ShowCaption();
-  }
+  if (tail > 0 && start.pattern.Empty() && !start.edited) return ShowCaption();
   // An edit since the pattern kept: the tail starts afresh from the cells now.
   if (start.edited) tail = 0;
   // The initial cells first (when not too many), then the pattern `tail`
