@@ -2,8 +2,8 @@
 // Hyper speed: the pattern moves onto the hashed plane, which runs in steps
 // of 2^k generations, k raised and lowered by two keys. While a step runs,
 // its poll lets the window's events through about thirty times a second,
-// so Stop, Step and edits are taken at once (an edit ends the step, which
-// leaves the cells as they were, and is made after it). When the run stops
+// so Stop, Step and edits are taken at once (an edit ends the step where
+// it has got to, and is made after it). When the run stops
 // on a pattern of at most kMostTailedCells live cells, the plane with the
 // tail comes back showing that generation exactly: the last generations
 // (the tail's length) are stepped there from the pattern kept that many
