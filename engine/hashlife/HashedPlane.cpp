@@ -306,7 +306,7 @@ namespace {
 // The generation count is 64 bits: a step that would wrap it is refused whole.
 StepReport PastTheLastGeneration(std::uint64_t generation, std::uint64_t generations) {
   if (generations <= ~std::uint64_t{0} - generation) return {};
-  return {StepOutcome::TooFar, "the generation would pass 2^64 - 1 (" + std::to_string(~std::uint64_t{0}) +
+  return {StepOutcome::LastGeneration, "the generation would pass 2^64 - 1 (" + std::to_string(~std::uint64_t{0}) +
                                    "), the last one counted"};
 }
 

@@ -49,8 +49,9 @@ struct QuadtreeLine {
 };
 
 // OverBudget: the budget is too small for the step; OutOfMemory: the
-// system ran out before the budget was reached.
-enum class StepOutcome { Done, Cancelled, OverBudget, OutOfMemory, TooFar };
+// system ran out before the budget was reached; TooFar: the pattern left
+// the plane's limits; LastGeneration: the count would pass 2^64 - 1.
+enum class StepOutcome { Done, Cancelled, OverBudget, OutOfMemory, TooFar, LastGeneration };
 
 struct StepReport {
   StepOutcome outcome = StepOutcome::Done;

@@ -65,7 +65,10 @@ StepOutcome HashedPlaneUniverse::Step(std::uint64_t generations) {
   stepping_ = true;
   ++stepsBegun_;
   hashlife::StepReport report;
-  if (keepBeforeEnd_ > 0 && generations > keepBeforeEnd_) {
+  if (generations > ~std::uint64_t{0} - start) {
+    // Past the last generation counted: refused whole rather than in part.
+    report = plane_.Step(generations, poll);
+  } else if (keepBeforeEnd_ > 0 && generations > keepBeforeEnd_) {
     report = plane_.Step(generations - keepBeforeEnd_, poll);
     if (report.ok()) {
       beforeEnd_ = plane_.Keep();

@@ -263,7 +263,7 @@ TEST(HashedPlaneTest, RefusesCellsAndStepsBeyondItsLimits) {
     ASSERT_TRUE(far.LoadRows(kGlider, 0, 0));
     far.SetGeneration(c.from);
     const StepReport step = c.power ? far.StepPowerOfTwo(std::countr_zero(c.generations)) : far.Step(c.generations);
-    EXPECT_EQ(step.ok(), c.ok) << step.message;
+    EXPECT_EQ(step.outcome, c.ok ? StepOutcome::Done : StepOutcome::LastGeneration) << step.message;
     EXPECT_EQ(far.Generation(), c.ok ? c.from + c.generations : c.from);
     if (!c.ok) {
       EXPECT_NE(step.message.find("2^64 - 1"), std::string::npos);

@@ -75,6 +75,29 @@ TEST_F(HyperSpeedTest, StepsOfTwoToTheKWithExactGroupedCounters) {
   EXPECT_GT(white, 100);
 }
 
+// At steps of 2^62 a blinker's count reaches 3 * 2^62 and stops short of
+// passing 2^64 - 1, the caption saying why, the counter and the cells as
+// they were.
+TEST_F(HyperSpeedTest, TheGenerationCountStopsShortOfWrapping) {
+  Click(panel().ButtonDead);
+  MenuItem("SwitchUniverse1")->trigger();
+  ASSERT_TRUE(form.OnPlane());
+  const std::string_view blinker[] = {"OOO"};
+  form.GetSimulation().PlacePattern(0, 0, blinker);
+  ASSERT_TRUE(form.Hyper().MoveOntoHashedPlane());
+  for (int k = 10; k < 62; ++k) Key(Qt::Key_Asterisk);
+  EXPECT_NE(form.Hyper().Caption().indexOf("2^62"), -1) << form.Hyper().Caption().toStdString();
+  for (int step = 0; step < 3; ++step) Click(panel().ButtonStep);
+  ASSERT_EQ(Hashed()->Generation(), 3 * (std::uint64_t{1} << 62));
+  const std::uint64_t population = Hashed()->Population();
+  EXPECT_EQ(form.Hyper().Caption().indexOf("2^64 - 1"), -1);
+  Click(panel().ButtonStep);
+  EXPECT_EQ(Hashed()->Generation(), 3 * (std::uint64_t{1} << 62));
+  EXPECT_EQ(Hashed()->Population(), population);
+  EXPECT_EQ(panel().EditIterations->text(), GroupedDigits(3 * (std::uint64_t{1} << 62)));
+  EXPECT_NE(form.Hyper().Caption().indexOf("2^64 - 1"), -1) << form.Hyper().Caption().toStdString();
+}
+
 // A run at hyper speed stops at once, an edit during it is made, and the
 // tail comes back on a pattern small enough: that generation exactly, its
 // fading cells those of the generations before it.

@@ -256,6 +256,10 @@ void HyperSpeed::StepEnded() {
       problem = Tr("Stopped: the system ran out of memory before the hashed plane reached its %1 MB.")
                     .arg(hashlife::kDefaultBudgetBytes >> 20);
       break;
+    case hashlife::StepOutcome::LastGeneration:
+      problem = Tr("Stopped: generations are counted up to %1 (2^64 - 1), which the step would pass.")
+                    .arg(GroupedDigits(~std::uint64_t{0}));
+      break;
     case hashlife::StepOutcome::Done:
     case hashlife::StepOutcome::Cancelled:
       break;
