@@ -140,8 +140,11 @@ TEST_F(LibraryWindowTest, SearchAndKindNarrowWhatShows) {
     QString text;
     QString kind;  // the kind chooser's entry
     std::vector<std::string> shown;
+    std::string chosen = {};  // empty: the first shown
   } cases[] = {
-      {"gun", "All kinds", {"Gosper glider gun with eater", "Gosper glider gun", "Simkin glider gun"}},
+      // "gun" begins a kind: a gun is chosen, not the oscillator before it.
+      {"gun", "All kinds", {"Gosper glider gun with eater", "Gosper glider gun", "Simkin glider gun"},
+       "Gosper glider gun"},
       {"GLIDER", "Guns", {"Gosper glider gun", "Simkin glider gun"}},
       {"", "Methuselahs", {"R-pentomino", "Acorn", "Diehard", "B-heptomino", "Pi-heptomino", "Herschel", "Rabbits",
                            "Thunderbird", "Century", "T-tetromino"}},
@@ -161,9 +164,10 @@ TEST_F(LibraryWindowTest, SearchAndKindNarrowWhatShows) {
       EXPECT_FALSE(library->ButtonPlace->isEnabled());
       EXPECT_EQ(library->LabelDetails->text(), "No pattern matches.");
     } else {
+      const std::string& chosen = c.chosen.empty() ? c.shown.front() : c.chosen;
       ASSERT_NE(library->Chosen(), nullptr);
-      EXPECT_EQ(library->Chosen()->name, c.shown.front());
-      EXPECT_TRUE(library->LabelDetails->text().contains(QString::fromStdString(c.shown.front())));
+      EXPECT_EQ(library->Chosen()->name, chosen);
+      EXPECT_TRUE(library->LabelDetails->text().contains(QString::fromStdString(chosen)));
     }
   }
 }

@@ -120,26 +120,38 @@ void LibraryWindow::Fill() {
 }
 
 // Only the entries that match stay in sight. The one named exactly is
-// chosen; else the one chosen stays chosen while it matches, else the
-// first that does is.
+// chosen; else the first of a kind whose name begins with what is typed
+// (a gun for "gun", though an oscillator named after one comes first);
+// else the one chosen stays chosen while it matches, else the first that
+// does is.
 void LibraryWindow::ShowMatching() {
   const QString typed = EditSearch->text().trimmed();
   const std::string text = typed.toStdString();
   const int kind = ComboKind->currentData().toInt();
   const auto library = PatternLibrary();
+  // A letter or two begins too many words to mean a kind.
+  constexpr int kShortestKindStart = 3;
   QListWidgetItem* first = nullptr;
   QListWidgetItem* named = nullptr;
+  QListWidgetItem* ofKind = nullptr;
   for (int row = 0; row < ListPatterns->count(); ++row) {
     QListWidgetItem* item = ListPatterns->item(row);
     const LibraryEntry& entry = library[static_cast<std::size_t>(item->data(kEntryRole).toInt())];
     const bool shown = LibraryEntryMatches(entry, text) && (kind < 0 || static_cast<int>(entry.kind) == kind);
     item->setHidden(!shown);
-    if (shown && first == nullptr) first = item;
-    if (shown && !typed.isEmpty() && item->text().compare(typed, Qt::CaseInsensitive) == 0) named = item;
+    if (!shown) continue;
+    if (first == nullptr) first = item;
+    if (!typed.isEmpty() && item->text().compare(typed, Qt::CaseInsensitive) == 0) named = item;
+    if (ofKind == nullptr && typed.size() >= kShortestKindStart &&
+        Text(KindName(entry.kind)).startsWith(typed, Qt::CaseInsensitive)) {
+      ofKind = item;
+    }
   }
   QListWidgetItem* current = ListPatterns->currentItem();
   if (named != nullptr) {
     ListPatterns->setCurrentItem(named);
+  } else if (ofKind != nullptr) {
+    ListPatterns->setCurrentItem(ofKind);
   } else if (current == nullptr || current->isHidden()) {
     ListPatterns->setCurrentItem(first);
   }
