@@ -143,6 +143,26 @@ TEST_F(StartSettingsTest, TourStartsTheShowTouringTheLibrary) {
   form.Panel().CheckBoxAutoRun->click();
 }
 
+// With --plane the show runs on the plane: --autorun and --tour were once
+// left unticked there, the plane's soup standing still.
+TEST_F(StartSettingsTest, TheShowStartsOnThePlaneToo) {
+  for (const bool tour : {false, true}) {
+    SCOPED_TRACE(tour ? "--tour --plane" : "--autorun --plane");
+    StartOptions options;
+    options.plane = true;
+    options.autoRun = !tour;
+    options.tour = tour;
+    ApplyStartOptions(form, options);
+    EXPECT_TRUE(form.OnPlane());
+    EXPECT_EQ(form.Panel().CheckBoxTour->isChecked(), tour);
+    EXPECT_TRUE(form.Panel().CheckBoxAutoRun->isChecked());
+    EXPECT_EQ(form.GetAutoRun().Touring(), tour);
+    EXPECT_TRUE(form.findChild<QTimer*>("Timer1")->isActive());
+    form.Panel().CheckBoxAutoRun->click();
+    if (tour) form.Panel().CheckBoxTour->click();
+  }
+}
+
 TEST_F(StartSettingsTest, AFileThatCannotBeReadIsReportedAndTheRandomWorldStays) {
   const auto before = Cells(form.GetWorld(), form.GetWorld().CurrentWorld);
   StartOptions options;

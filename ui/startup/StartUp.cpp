@@ -54,7 +54,7 @@ void ApplyStartOptions(TForm1& form, const StartOptions& options) {
     if (!choice->isChecked()) choice->trigger();
   }
   if (options.tour) form.findChild<QAction*>("LibraryTour1")->trigger();
-  if ((options.autoRun || options.tour) && !options.plane) form.findChild<QAction*>("AutoRun1")->trigger();
+  if (options.autoRun || options.tour) form.findChild<QAction*>("AutoRun1")->trigger();
 }
 
 }  // namespace life
