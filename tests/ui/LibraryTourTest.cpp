@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QTest>
 #include <algorithm>
+#include <optional>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
@@ -14,6 +15,7 @@
 #include "tests/ui/ScreenCells.h"
 #include "tests/ui/ShownWindow.h"
 #include "ui/library/LibraryTour.h"
+#include "ui/view/PlanePanel.h"
 
 namespace life {
 namespace {
@@ -143,6 +145,38 @@ TEST_F(LibraryTourTest, AGenerationsStopShowsItsShipWithItsDyingStates) {
   EXPECT_EQ(panel().TrackBarTail->value(), 1);
   EXPECT_EQ(population, 3) << "the ship's three live cells";
   EXPECT_TRUE(onScreen);
+}
+
+// On the plane a stop is framed as the world is at the start, not zoomed in
+// to fill the screen: the R-pentomino's growth stays in sight (it once left
+// the screen within seconds).
+TEST_F(LibraryTourTest, OnThePlaneAStopIsFramedAsTheWorldIsAtTheStart) {
+  QTest::keyClick(&form, Qt::Key_U);
+  ASSERT_TRUE(form.OnPlane());
+  auto* plane = form.findChild<PlanePanel*>("PlanePanel1");
+  ASSERT_NE(plane, nullptr);
+  const LibraryEntry* stop = nullptr;
+  for (const LibraryEntry& entry : PatternLibrary()) {
+    if (entry.name == "R-pentomino") stop = &entry;
+  }
+  ASSERT_NE(stop, nullptr);
+  form.GetAutoRun().SetTour({TourStopOf(*stop)});
+  std::optional<PlaneZoom> zoom;
+  PlaneBox shown, occupied;
+  watchdog.Expect("ButtonStop");
+  When([&] { return form.GetSimulation().Running() && form.GetSimulation().Iterations() >= 1; }, [&] {
+    zoom = plane->View().CurrentZoom();
+    shown = plane->View().Shown();
+    occupied = form.GetUniverse().OccupiedBox();
+    Click(panel().ButtonStop);
+  });
+  Click(panel().CheckBoxAutoRun);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return zoom && !form.GetSimulation().Running(); }, 20000));
+  Click(panel().CheckBoxAutoRun);
+  EXPECT_EQ(*zoom, plane->View().StartZoom());
+  EXPECT_TRUE(shown.Contains(occupied.left, occupied.top) && shown.Contains(occupied.right, occupied.bottom));
+  // Room to grow: the screen spans many times its cells.
+  EXPECT_GT(shown.right - shown.left, 20 * (occupied.right - occupied.left + 1));
 }
 
 }  // namespace

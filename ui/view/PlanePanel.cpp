@@ -86,6 +86,18 @@ void PlanePanel::FitPattern() {
   ViewMoved();
 }
 
+void PlanePanel::FitPatternNoNearerThanStart() {
+  FitPattern();
+  const PlaneBox box = universe_.OccupiedBox();
+  if (box.Empty() || !(view_.StartZoom() < view_.CurrentZoom())) return;
+  const auto middle = [](std::int64_t first, std::int64_t last) {
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>(first) +
+                                     (static_cast<std::uint64_t>(last) - static_cast<std::uint64_t>(first)) / 2);
+  };
+  view_.CentreAt(middle(box.left, box.right), middle(box.top, box.bottom), view_.StartZoom());
+  ViewMoved();
+}
+
 void PlanePanel::ShowStart() {
   view_.Centre(0, 0);
   hexBase_ = 0;

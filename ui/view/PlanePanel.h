@@ -37,6 +37,9 @@ class PlanePanel : public QWidget, public UniversePanel {
   // The pattern whole, as close as it fits (the start zoom about the
   // origin when there is none).
   void FitPattern();
+  // The same, but no nearer than the start zoom: a small pattern that is
+  // about to grow or fly away keeps room round it on screen.
+  void FitPatternNoNearerThanStart();
   void FitWhole() override { FitPattern(); }
   void ShowStart() override;
 

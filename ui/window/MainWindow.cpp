@@ -174,8 +174,10 @@ void TForm1::BuildPopupMenu() {
         copyPaste_->OfferPatternRule(pattern);
         placing_->UsePattern(pattern);
       });
+  // A stop grows or flies away from where it begins: framed as the world
+  // is at the start, not filling the screen.
   library_->tourStopShown = [this] {
-    if (PlanePanel* plane = universes_->Plane()) plane->FitPattern();
+    if (PlanePanel* plane = universes_->Plane()) plane->FitPatternNoNearerThanStart();
   };
   selectionMenu_ =
       std::make_unique<SelectionMenu>(*parts_, selection_, planeSelection_, *placing_, *copyPaste_, showEditState);
