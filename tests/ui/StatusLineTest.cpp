@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QMessageBox>
+#include <QCursor>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <limits>
@@ -122,6 +123,22 @@ TEST_F(StatusLineTest, OnThePlaneTellsFarCellsAndTheSelectionOfTheBoxSelected) {
   QTest::mouseMove(Plane(), at(kFar + 3, -kFar));
   QTest::mouseRelease(Plane(), Qt::LeftButton, Qt::ShiftModifier, at(kFar + 3, -kFar));
   EXPECT_TRUE(Says("Selection 4 x 1, 3 live"));
+}
+
+// The line turned on, or the plane shown, under a pointer that has not
+// moved since: it tells the cell there at once.
+TEST_F(StatusLineTest, TellsTheCellUnderAStillPointerAtOnce) {
+  Click(panel().ButtonDead);
+  QTest::mouseMove(form.windowHandle(), CellCentre(70, 80));
+  const QPoint still = form.mapToGlobal(CellCentre(70, 80));
+  QCursor::setPos(still);
+  ASSERT_EQ(QCursor::pos(), still);
+  MenuItem("StatusLine1")->trigger();
+  EXPECT_TRUE(Says("Cell (70, 80)"));
+  QTest::keyClick(&form, Qt::Key_U);
+  ASSERT_NE(Plane(), nullptr);
+  const PlaneCell under = Plane()->CellAt(Plane()->mapFromGlobal(still));
+  EXPECT_TRUE(Says(QString("Cell (%1, %2)").arg(under.x).arg(under.y)));
 }
 
 TEST_F(StatusLineTest, ThePopulationTipAndTheKeyListNameTheUniverseShown) {

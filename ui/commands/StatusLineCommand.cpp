@@ -1,5 +1,7 @@
 #include "ui/commands/StatusLineCommand.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QEvent>
 #include <QMouseEvent>
 
@@ -16,6 +18,14 @@ constexpr std::int64_t kMostCountedWhileRunning = std::int64_t{1} << 22;
 
 std::uint64_t Span(std::int64_t first, std::int64_t last) {
   return static_cast<std::uint64_t>(last) - static_cast<std::uint64_t>(first) + 1;
+}
+
+// Where the pointer stands over `panel`, if it does and nothing covers it
+// there: a panel shown, or a line turned on, under a pointer that has not
+// moved since.
+std::optional<QPointF> PointerOver(QWidget& panel) {
+  if (!panel.isVisible() || QApplication::widgetAt(QCursor::pos()) != &panel) return std::nullopt;
+  return QPointF(panel.mapFromGlobal(QCursor::pos()));
 }
 
 }  // namespace
@@ -41,6 +51,8 @@ void StatusLineCommand::Show(bool visible) {
   line_->setVisible(visible);
   if (!visible) return timer_->stop();
   timer_->start();
+  WatchPanels();
+  if (!pointer_) pointer_ = PointerOver(watchedPlane_ ? static_cast<QWidget&>(*watchedPlane_) : parts_.paintBox);
   Refresh();
 }
 
@@ -49,7 +61,7 @@ void StatusLineCommand::WatchPanels() {
   if (plane == watchedPlane_) return;
   if (plane != nullptr) plane->installEventFilter(this);
   watchedPlane_ = plane;
-  pointer_.reset();
+  pointer_ = PointerOver(plane != nullptr ? static_cast<QWidget&>(*plane) : parts_.paintBox);
 }
 
 bool StatusLineCommand::eventFilter(QObject* watched, QEvent* event) {
