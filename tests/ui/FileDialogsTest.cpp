@@ -251,6 +251,39 @@ TEST_F(FileDialogsTest, TheTypeLastChosenIsKeptForEachPurpose) {
   QTest::keyClick(SaveDialog(), Qt::Key_Escape);
 }
 
+// The plane has no world file: its save dialog offers the pattern types,
+// RLE first, and a name typed without an ending is saved as RLE keeping the
+// cells' place; each universe's dialog keeps its own last type.
+TEST_F(FileDialogsTest, OnThePlaneSavingOffersThePatternTypes) {
+  const QStringList patternTypes{"RLE pattern (*.rle)", "Macrocell pattern (*.mc)"};
+  Click(panel().ButtonDead);
+  QTest::keyClick(&form, Qt::Key_U);
+  ASSERT_TRUE(form.OnPlane());
+  const std::string_view glider[] = {".O.", "..O", "OOO"};
+  form.GetSimulation().PlacePattern(-70, 90, glider);
+  for (QPushButton* save : {panel().ButtonSaveCurrentWorld, panel().ButtonSaveBeginning}) {
+    Click(save);
+    ASSERT_NE(SaveDialog(), nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(SaveDialog()));
+    EXPECT_EQ(SaveDialog()->nameFilters(), patternTypes);
+    EXPECT_EQ(SaveDialog()->selectedNameFilter(), patternTypes.first());
+    QTest::keyClick(SaveDialog(), Qt::Key_Escape);
+  }
+  Click(panel().ButtonSaveCurrentWorld);
+  Choose(SaveDialog(), Path("far"));
+  QFile saved(Path("far.rle"));
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(saved.readAll().startsWith("#CXRLE Pos=-70,90"));
+  // The world's dialog comes back with the world's types and its own last choice.
+  MenuItem("SwitchUniverse1")->trigger();
+  ASSERT_FALSE(form.OnPlane());
+  Click(panel().ButtonSaveCurrentWorld);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(SaveDialog()));
+  EXPECT_EQ(SaveDialog()->nameFilters().first(), "World files (*.txt)");
+  EXPECT_EQ(SaveDialog()->selectedNameFilter(), "World files (*.txt)");
+  QTest::keyClick(SaveDialog(), Qt::Key_Escape);
+}
+
 // Whether the dialog is cancelled or accepted, with its name completion
 // showing, the keyboard is the window's again: no completion list stays on
 // the screen and the next key press steps the world.

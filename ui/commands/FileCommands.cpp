@@ -57,7 +57,8 @@ void FileCommands::BindFileButtons() {
     QObject::connect(button, &QPushButton::clicked, &parts_.window, [this, save, command] {
       if (save) {
         // The RLE type chosen in the dialog gives a name ending in .rle.
-        parts_.dialogs.AskToSave([command](const ChosenFile& file) { command(SavePathForType(file)); });
+        parts_.dialogs.AskToSave([command](const ChosenFile& file) { command(SavePathForType(file)); },
+                                 universes_.OnPlane());
       } else {
         parts_.dialogs.AskToOpen([command](const ChosenFile& file) { command(file.path); });
       }

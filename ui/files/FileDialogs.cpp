@@ -34,6 +34,8 @@ QString PatternFileTypes() { return QObject::tr("Patterns (*.rle *.cells *.lif *
 
 QStringList SaveFileTypes() { return {QObject::tr("World files (*.txt)"), RleFileType(), MacrocellFileType()}; }
 
+QStringList PatternSaveFileTypes() { return {RleFileType(), MacrocellFileType()}; }
+
 QString RleFileType() { return QObject::tr("RLE pattern (*.rle)"); }
 
 QString MacrocellFileType() { return QObject::tr("Macrocell pattern (*.mc)"); }
@@ -42,15 +44,17 @@ FileDialogs::FileDialogs(QWidget* window)
     : window_(window),
       lastWorldType_(OpenFileTypes().first()),
       lastPatternType_(PatternFileTypes()),
-      lastSaveType_(SaveFileTypes().first()) {}
+      lastSaveType_(SaveFileTypes().first()),
+      lastPatternSaveType_(PatternSaveFileTypes().first()) {}
 
 void FileDialogs::AskToOpen(Command command, OpenPurpose purpose) {
   QString* type = purpose == OpenPurpose::PatternToPlace ? &lastPatternType_ : &lastWorldType_;
   Ask(open_, &FileDialogs::BuildOpenDialog, std::move(command), type);
 }
 
-void FileDialogs::AskToSave(Command command) {
-  Ask(save_, &FileDialogs::BuildSaveDialog, std::move(command), &lastSaveType_);
+void FileDialogs::AskToSave(Command command, bool patternsOnly) {
+  Ask(save_, &FileDialogs::BuildSaveDialog, std::move(command), patternsOnly ? &lastPatternSaveType_ : &lastSaveType_,
+      patternsOnly ? PatternSaveFileTypes() : SaveFileTypes());
 }
 
 // File types (name filters) for either dialog are set where it is built.
@@ -73,7 +77,7 @@ QFileDialog* FileDialogs::BuildSaveDialog() const {
   return dialog;
 }
 
-void FileDialogs::Ask(Asker& asker, Builder build, Command command, QString* lastType) {
+void FileDialogs::Ask(Asker& asker, Builder build, Command command, QString* lastType, const QStringList& types) {
   if (asker.dialog == nullptr) {
     asker.dialog = (this->*build)();
     connect(asker.dialog, &QDialog::accepted, this, [this, &asker] { Accepted(asker); });
@@ -97,6 +101,7 @@ void FileDialogs::Ask(Asker& asker, Builder build, Command command, QString* las
   asker.pending = std::move(command);
   asker.lastType = lastType;
   asker.dialog->setDirectory(lastFolder_.isEmpty() ? QDir::homePath() : lastFolder_);
+  if (!types.isEmpty() && asker.dialog->nameFilters() != types) asker.dialog->setNameFilters(types);
   asker.dialog->selectNameFilter(*asker.lastType);
   asker.dialog->selectFile(asker.lastName);
   // Window-modal and without a loop of its own: the caller returns now, and

@@ -23,6 +23,8 @@ namespace life {
 QStringList OpenFileTypes();
 QString PatternFileTypes();
 QStringList SaveFileTypes();
+// An unbounded universe has no world file: it saves as a pattern.
+QStringList PatternSaveFileTypes();
 QString RleFileType();
 QString MacrocellFileType();
 
@@ -44,7 +46,9 @@ class FileDialogs : public QObject {
   // Shows the dialog and returns at once. While a dialog is already showing,
   // a second request for it is ignored: the one on the screen keeps its command.
   void AskToOpen(Command command, OpenPurpose purpose = OpenPurpose::World);
-  void AskToSave(Command command);
+  // `patternsOnly` offers the pattern types alone (RLE first), for a
+  // universe that has no world file; each set of types keeps its last choice.
+  void AskToSave(Command command, bool patternsOnly = false);
 
   // The dialogs, null until first used.
   QFileDialog* OpenDialog() const { return open_.dialog; }
@@ -59,7 +63,8 @@ class FileDialogs : public QObject {
   };
   using Builder = QFileDialog* (FileDialogs::*)() const;
 
-  void Ask(Asker& asker, Builder build, Command command, QString* lastType);
+  // `types` replaces the dialog's types unless empty.
+  void Ask(Asker& asker, Builder build, Command command, QString* lastType, const QStringList& types = {});
   void Accepted(Asker& asker);
   void Closed(Asker& asker);
   QFileDialog* BuildOpenDialog() const;
@@ -72,6 +77,7 @@ class FileDialogs : public QObject {
   QString lastWorldType_;
   QString lastPatternType_;
   QString lastSaveType_;
+  QString lastPatternSaveType_;
 };
 
 }  // namespace life
