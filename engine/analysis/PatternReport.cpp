@@ -11,8 +11,10 @@ namespace life {
 
 namespace {
 
-// "a glider", "an eater 1", "a unix" (said "you-nix").
+// "a glider", "an eater 1", "a unix" (said "you-nix"); "moose antlers",
+// a plural name, takes none.
 std::string WithArticle(const std::string& name) {
+  if (name.ends_with("antlers")) return name;
   const bool vowel = !name.empty() && std::string_view("aeiou").find(name[0]) != std::string_view::npos &&
                      !name.starts_with("uni");
   return (vowel ? "an " : "a ") + name;

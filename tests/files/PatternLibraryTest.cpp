@@ -212,6 +212,7 @@ TEST(PatternLibraryTest, IdentifySaysWhatAnEntryIs) {
       {"Half-bakery", "It is a half-bakery."}, {"Octagon 2", "It is an octagon 2."},
       {"Weekender", "speed 2c/7, orthogonal. It is a weekender."},
       {"Canada goose", "speed c/4, diagonal. It is a Canada goose."},
+      {"Moose antlers", "It is moose antlers."},
   };
   for (const auto& c : cases) {
     const LibraryEntry* entry = Find(c.name);
