@@ -237,6 +237,8 @@ ShownUniverse Simulation::Exchange(ShownUniverse next) {
   ShownUniverse shown = std::move(other_);
   other_ = std::move(next);
   universe_ = other_.universe ? other_.universe.get() : &worldUniverse_;
+  // Steps of many generations belong to the universe that took them.
+  stepGenerations_ = 1;
   universe_->CountChanges(countChanges_);
   UseHistory(other_.history ? *other_.history : static_cast<UniverseHistory&>(worldHistory_));
   view_.ShowUniverseSwitched();

@@ -88,6 +88,16 @@ TEST(ShownUniverseTest, TheHashedPlaneStepsManyGenerationsAtOnce) {
   EXPECT_EQ(rig.simulation.StepGenerations(), 1u);
   rig.simulation.Step();
   EXPECT_EQ(rig.simulation.GetUniverse().Generation(), 1u);
+  // So does Undo of a switch onto the hashed plane, and Redo of it.
+  rig.simulation.SwitchTo(MakeHashedPlane(kConwayRule));
+  rig.simulation.SetStepGenerations(std::uint64_t{1} << 12);
+  rig.simulation.Undo();
+  EXPECT_EQ(rig.simulation.StepGenerations(), 1u);
+  rig.simulation.Step();
+  EXPECT_EQ(rig.simulation.GetUniverse().Generation(), 2u);
+  rig.simulation.SetStepGenerations(std::uint64_t{1} << 12);
+  rig.simulation.Redo();
+  EXPECT_EQ(rig.simulation.StepGenerations(), 1u);
 }
 
 }  // namespace

@@ -98,6 +98,28 @@ TEST_F(HyperSpeedTest, TheGenerationCountStopsShortOfWrapping) {
   EXPECT_NE(form.Hyper().Caption().indexOf("2^64 - 1"), -1) << form.Hyper().Caption().toStdString();
 }
 
+// Undo takes the cells back off the hashed plane: the plane before it steps
+// a generation at a time again, without the caption; Redo brings back the
+// hashed plane's steps of 2^k and its caption.
+TEST_F(HyperSpeedTest, UndoAndRedoOfTheMoveTakeTheirOwnSteps) {
+  PlaceGunOnPlane();
+  ASSERT_TRUE(form.Hyper().MoveOntoHashedPlane());
+  Click(panel().ButtonStep);
+  ASSERT_EQ(Hashed()->Generation(), 1024u);
+  QTest::keyClick(&form, Qt::Key_Z, Qt::ControlModifier);
+  ASSERT_EQ(Hashed(), nullptr);
+  EXPECT_EQ(form.Hyper().Caption(), "");
+  Click(panel().ButtonStep);
+  EXPECT_EQ(form.GetUniverse().Generation(), 1u);
+  EXPECT_EQ(panel().EditIterations->text(), "1");
+  EXPECT_EQ(form.GetUniverse().Population(), 39);  // the gun one generation on
+  QTest::keyClick(&form, Qt::Key_Y, Qt::ControlModifier);
+  ASSERT_NE(Hashed(), nullptr);
+  EXPECT_NE(form.Hyper().Caption().indexOf("2^10"), -1) << form.Hyper().Caption().toStdString();
+  Click(panel().ButtonStep);
+  EXPECT_EQ(Hashed()->Generation(), 2048u);
+}
+
 // A run at hyper speed stops at once, an edit during it is made, and the
 // tail comes back on a pattern small enough: that generation exactly, its
 // fading cells those of the generations before it.

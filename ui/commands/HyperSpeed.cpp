@@ -124,6 +124,8 @@ void HyperSpeed::Start() {
   run_();
 }
 
+void HyperSpeed::Follow() { UseExponent(exponent_); }
+
 void HyperSpeed::BiggerSteps() { UseExponent(std::min(exponent_ + 1, kLargestExponent)); }
 
 void HyperSpeed::SmallerSteps() { UseExponent(std::max(exponent_ - 1, 0)); }

@@ -68,6 +68,10 @@ class HyperSpeed : public QObject {
   // A step has ended: one the hashed plane could not make (the pattern
   // too far out, or its memory spent) stops the run, and the caption says why.
   void StepEnded();
+  // Another universe is shown (a switch, or Undo or Redo of one): the hashed
+  // plane steps 2^k generations again with its caption, any other one a
+  // generation at a time without it.
+  void Follow();
   // While set, each poll of a step reports the share done here and asks it
   // whether to go on (Go to Generation's progress and Cancel).
   void SetJumpWatch(std::function<bool(double done)> watch) { jumpWatch_ = std::move(watch); }

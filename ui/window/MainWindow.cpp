@@ -150,6 +150,11 @@ void TForm1::StartRun() {
   QMetaObject::invokeMethod(this, run, Qt::QueuedConnection);
 }
 
+void TForm1::ShowUniverseSwitched() {
+  universes_->Follow();
+  if (hyper_ != nullptr) hyper_->Follow();
+}
+
 void TForm1::BuildPopupMenu() {
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName("PopupMenu1");

@@ -137,7 +137,7 @@ class TForm1 : public QWidget, public SimulationView {
   void ShowRule(const Rule& rule) override;
   void ShowHistoryAvailable(bool undo, bool redo, bool stepBack) override;
   void ShowTourStop(const TourStop& stop) override;
-  void ShowUniverseSwitched() override { universes_->Follow(); }
+  void ShowUniverseSwitched() override;
 
  protected:
   void showEvent(QShowEvent* event) override;
