@@ -142,6 +142,11 @@ TEST_F(HeadlessTasksTest, CensusOfSoupsIsTheSameForASeedAndShardsAddUp) {
   EXPECT_EQ(RunProgram({"--census", "10", "--shard", "2/2"}).status, 2);
   EXPECT_EQ(RunProgram({"--census", "10", "--rule", "B0/S8"}).status, 2);
   EXPECT_EQ(RunProgram({"--census-merge", folder.filePath("none.json")}).status, 1);
+  // One file twice, however it is written, is refused rather than counted twice.
+  const Ran twice = RunProgram({"--census-merge", first, second, folder.path() + "/./0.json"});
+  EXPECT_EQ(twice.status, 2);
+  EXPECT_TRUE(twice.err.contains("0.json is given twice")) << twice.err.toStdString();
+  EXPECT_TRUE(twice.out.isEmpty());
 }
 
 // A JSON file that cannot be written is said before the soups are run: a

@@ -1,7 +1,9 @@
 #include "ui/startup/SoupCensusTask.h"
 
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 #include <QThread>
 #include <memory>
 #include <tuple>
@@ -87,9 +89,16 @@ TaskOutcome MergeCensusFiles(const StartOptions& options) {
   if (const QString problem = json.Problem(); !problem.isEmpty()) return Failed(kFileProblem, problem);
   SoupCensusTotals totals;
   QString ruleText;
+  QSet<QString> taken;
   for (const QString& path : options.censusMerge) {
     const FileRead read = ReadRegularFile(path, kLargestTotals);
     if (!read.problem.isEmpty()) return Failed(kFileProblem, read.problem);
+    // A file given twice (a shell pattern and its name, say) would count its soups twice.
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    if (taken.contains(canonical)) {
+      return Failed(kUsageError, QString("%1 is given twice, and its soups would be counted twice").arg(path));
+    }
+    taken.insert(canonical);
     const QJsonObject object = QJsonDocument::fromJson(read.bytes).object();
     const QString rule = object.value("rule").toString();
     if (rule.isEmpty() || !object.value("objects").isObject()) {
