@@ -58,28 +58,40 @@ unsigned __int128 Spanned(std::int64_t first, std::int64_t last, int blockShift)
 
 }  // namespace
 
-void PlaneViewport::Fit(const PlaneBox& box) {
-  if (box.Empty()) {
-    Centre(0, 0);
-    return;
-  }
-  const auto pixelsFor = [](std::int64_t first, std::int64_t last, PlaneZoom zoom) {
-    return Spanned(first, last, zoom.blockShift) * static_cast<unsigned>(zoom.cellPixels);
-  };
+void PlaneViewport::Fit(const PlaneBox& box) { Fit(box, {0, 0, width_, height_}); }
+
+namespace {
+
+unsigned __int128 PixelsFor(std::int64_t first, std::int64_t last, PlaneZoom zoom) {
+  return Spanned(first, last, zoom.blockShift) * static_cast<unsigned>(zoom.cellPixels);
+}
+
+}  // namespace
+
+PlaneZoom PlaneViewport::FitZoom(const PlaneBox& box, int width, int height) const {
   const auto fits = [&](PlaneZoom zoom) {
-    return pixelsFor(box.left, box.right, zoom) <= static_cast<unsigned>(width_) &&
-           pixelsFor(box.top, box.bottom, zoom) <= static_cast<unsigned>(height_);
+    return PixelsFor(box.left, box.right, zoom) <= static_cast<unsigned>(std::max(width, 1)) &&
+           PixelsFor(box.top, box.bottom, zoom) <= static_cast<unsigned>(std::max(height, 1));
   };
   PlaneZoom zoom{kLargestCellPixels, 0};
   const PlaneZoom farthest = Farthest();
   while (!fits(zoom) && farthest < zoom) zoom = PlaneZoomOut(zoom, startPixels_, farthest);
+  return zoom;
+}
+
+void PlaneViewport::Fit(const PlaneBox& box, const PlaneScreenArea& area) {
+  if (box.Empty()) {
+    Centre(0, 0);
+    return;
+  }
+  const PlaneZoom zoom = FitZoom(box, area.width, area.height);
   // The box's first cell where the box, so drawn, is centred.
-  const auto leadOf = [&](int screen, std::int64_t first, std::int64_t last) {
-    const auto spare = static_cast<__int128>(screen) - static_cast<__int128>(pixelsFor(first, last, zoom));
-    return static_cast<int>(std::max<__int128>(spare, 0) / 2) + zoom.cellPixels / 2;
+  const auto leadOf = [&](int start, int screen, std::int64_t first, std::int64_t last) {
+    const auto spare = static_cast<__int128>(screen) - static_cast<__int128>(PixelsFor(first, last, zoom));
+    return start + static_cast<int>(std::max<__int128>(spare, 0) / 2) + zoom.cellPixels / 2;
   };
-  across_.Anchor(box.left, leadOf(width_, box.left, box.right), zoom);
-  down_.Anchor(box.top, leadOf(height_, box.top, box.bottom), zoom);
+  across_.Anchor(box.left, leadOf(area.left, area.width, box.left, box.right), zoom);
+  down_.Anchor(box.top, leadOf(area.top, area.height, box.top, box.bottom), zoom);
 }
 
 void PlaneViewport::ZoomIn(int x, int y) {

@@ -18,6 +18,14 @@ struct PlaneCell {
   friend bool operator==(const PlaneCell&, const PlaneCell&) = default;
 };
 
+// A rectangle of the screen's device pixels.
+struct PlaneScreenArea {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+};
+
 class PlaneViewport {
  public:
   // Keeps the cell at the screen's middle.
@@ -30,6 +38,10 @@ class PlaneViewport {
   // The closest zoom of the ladder at which the box shows whole, centred;
   // an empty box: the start zoom about the origin.
   void Fit(const PlaneBox& box);
+  // The same within `area` of the screen, centred there.
+  void Fit(const PlaneBox& box, const PlaneScreenArea& area);
+  // The zoom Fit chooses for the box in an area of this size.
+  PlaneZoom FitZoom(const PlaneBox& box, int width, int height) const;
   // One step of the ladder closer or farther, keeping the cell under
   // device pixel (x, y) there.
   void ZoomIn(int x, int y);

@@ -2,7 +2,8 @@
 // the real window and run there: on the unbounded plane the Gosper gun's
 // stream stays clean and the gun intact for 10,000 generations, and the
 // R-pentomino settles at generation 1103 with 116 cells, six gliders flying
-// away; at Fit Pattern the screen shows every live cell.
+// away; at Fit Pattern the screen shows every live cell, none of them
+// under the control panel.
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -11,6 +12,7 @@
 #include <set>
 #include <utility>
 
+#include "tests/ui/ScreenCells.h"
 #include "tests/ui/ShownWindow.h"
 #include "ui/view/PlanePanel.h"
 
@@ -73,6 +75,23 @@ class PlaneClassicsTest : public ShownWindow {
       unshown += shot.pixel(static_cast<int>(point.x()), static_cast<int>(point.y())) != qRgb(255, 255, 255);
     }
     return unshown;
+  }
+
+  // Live cells the window's screen, control panel and all, does not show
+  // white at Fit Pattern.
+  std::size_t HiddenAtFitPattern(const Cells& live) {
+    MenuItem("FitWorld1")->trigger();
+    const QImage screen = ScreenOfWindow(form);
+    const PlaneViewport& view = Panel().View();
+    const int side = view.CurrentZoom().blockShift > 0 ? 1 : view.CurrentZoom().cellPixels;
+    const QPoint corner = Panel().mapTo(&form, QPoint(0, 0)) * form.devicePixelRatioF();
+    std::size_t hidden = 0;
+    for (const auto& [x, y] : live) {
+      const QPoint pixel = corner + QPoint(static_cast<int>(view.Across().PixelOf(x) + side / 2),
+                                           static_cast<int>(view.Down().PixelOf(y) + side / 2));
+      hidden += !screen.rect().contains(pixel) || (screen.pixel(pixel) & 0xFFFFFFu) != 0xFFFFFFu;
+    }
+    return hidden;
   }
 
   QTemporaryDir folder;
@@ -146,6 +165,42 @@ TEST_F(PlaneClassicsTest, TheRPentominoSettlesAt1103WithSixGlidersFlyingAway) {
   EXPECT_EQ(far(Live()), flown);
   EXPECT_EQ(panel().EditPop->text(), "116");
   EXPECT_EQ(UnshownAtFitPattern(Live()), 0u);
+}
+
+// The control panel stands over the screen's top-left corner: Fit Pattern
+// keeps a pattern it would hide part of beside or below it, and leaves a
+// pattern it does not reach in the middle of the screen.
+TEST_F(PlaneClassicsTest, FitPatternKeepsThePatternClearOfTheControlPanel) {
+  const struct {
+    const char* what;
+    QByteArray rle;
+    Cells live;
+  } cases[] = {
+      {"two cells on a diagonal", "#CXRLE Pos=-500,-500\nx = 1001, y = 1001\no1000$1000bo!\n", {{-500, -500}, {500, 500}}},
+      {"a row across", "#CXRLE Pos=-3000,7\nx = 6001, y = 1\no5999bo!\n", {{-3000, 7}, {3000, 7}}},
+      {"a column down", "#CXRLE Pos=7,-3000\nx = 1, y = 6001\no$5999$o!\n", {{7, -3000}, {7, 3000}}},
+  };
+  ASSERT_TRUE(panel().GroupBoxControls->isVisible());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Open("pattern.rle", c.rle);
+    ASSERT_EQ(Live(), c.live);
+    EXPECT_EQ(HiddenAtFitPattern(c.live), 0u);
+    // Without the panel the pattern has the whole screen.
+    MenuItem("HideControls1")->trigger();
+    const PlaneZoom clear = Panel().View().CurrentZoom();
+    EXPECT_EQ(HiddenAtFitPattern(c.live), 0u);
+    EXPECT_FALSE(Panel().View().CurrentZoom() < clear) << "at least as close without the panel";
+    MenuItem("ShowControls1")->trigger();
+  }
+  // A small pattern in the middle is left where the whole screen centres it.
+  Open("blinker.rle", "x = 3, y = 1\n3o!\n");
+  MenuItem("FitWorld1")->trigger();
+  const PlaneViewport& view = Panel().View();
+  const QPoint middle(view.Across().Screen() / 2, view.Down().Screen() / 2);
+  const PlaneCell centre = view.CellAt(middle.x(), middle.y());
+  EXPECT_EQ(centre.x, 1);
+  EXPECT_EQ(centre.y, 0);
 }
 
 }  // namespace

@@ -65,6 +65,7 @@ void UniverseCommands::Follow() {
   planePanel_->setObjectName("PlanePanel1");
   planePanel_->setGeometry(parts_.paintBox.geometry());
   planePanel_->SetStartCellSize(parts_.paintBox.View().StartZoom().cellPixels);
+  planePanel_->SetCover(parts_.panel.GroupBoxControls);
   planePanel_->lower();
   planePanel_->ShowPreview(placement_.Rows());
   QObject::connect(planePanel_, &PlanePanel::LeftPressed, &parts_.window, [this](PlaneCell cell) { PlanePressed(cell); });

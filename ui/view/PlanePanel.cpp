@@ -69,7 +69,7 @@ void PlanePanel::PanSteps(int across, int down, bool wholeScreens) {
 void PlanePanel::FitPattern() {
   FollowRule();
   const PlaneBox box = universe_.OccupiedBox();
-  view_.Fit(box);
+  FitClear(box);
   if (hexagonal_ && !box.Empty()) {
     // Hexagons shift each row half a cell from the middle one: the top
     // and bottom rows reach a quarter of the height beyond the box.
@@ -79,7 +79,7 @@ void PlanePanel::FitPattern() {
       return static_cast<std::int64_t>(std::clamp<__int128>(static_cast<__int128>(edge) + by, -kPlaneReach, kPlaneReach));
     };
     const PlaneViewport squares = view_;
-    view_.Fit({widened(box.left, -reach), box.top, widened(box.right, reach), box.bottom});
+    FitClear({widened(box.left, -reach), box.top, widened(box.right, reach), box.bottom});
     if (!PlaneShowsHexagons(view_)) view_ = squares;
     hexBase_ = middle;
   }
@@ -96,6 +96,37 @@ void PlanePanel::FitPatternNoNearerThanStart() {
   };
   view_.CentreAt(middle(box.left, box.right), middle(box.top, box.bottom), view_.StartZoom());
   ViewMoved();
+}
+
+std::optional<QRect> PlanePanel::CoverRect() const {
+  if (cover_ == nullptr || !cover_->isVisible()) return std::nullopt;
+  const QRect local(mapFromGlobal(cover_->mapToGlobal(QPoint(0, 0))), cover_->size());
+  const qreal ratio = devicePixelRatioF();
+  const QRect device = QRectF(QPointF(local.topLeft()) * ratio, QSizeF(local.size()) * ratio).toAlignedRect();
+  if (!device.intersects(QRect(0, 0, view_.Across().Screen(), view_.Down().Screen()))) return std::nullopt;
+  return device;
+}
+
+// Fitted to the whole screen first, so a pattern the cover leaves alone
+// stays in the middle; otherwise into the larger-zoomed of the parts
+// beside and below the cover.
+void PlanePanel::FitClear(const PlaneBox& box) {
+  view_.Fit(box);
+  const std::optional<QRect> cover = CoverRect();
+  if (!cover || box.Empty()) return;
+  const int width = view_.Across().Screen(), height = view_.Down().Screen();
+  const PlaneZoom zoom = view_.CurrentZoom();
+  const int side = zoom.blockShift > 0 ? 1 : zoom.cellPixels;
+  const auto pixel = [](std::int64_t at, int screen) { return static_cast<int>(std::clamp<std::int64_t>(at, -1, screen + 1)); };
+  const QRect shown(QPoint(pixel(view_.Across().PixelOf(box.left), width), pixel(view_.Down().PixelOf(box.top), height)),
+                    QPoint(pixel(view_.Across().PixelOf(box.right) + side - 1, width),
+                           pixel(view_.Down().PixelOf(box.bottom) + side - 1, height)));
+  if (!shown.intersects(*cover)) return;
+  const PlaneScreenArea beside{cover->right() + 1, 0, width - cover->right() - 1, height};
+  const PlaneScreenArea below{0, cover->bottom() + 1, width, height - cover->bottom() - 1};
+  if (beside.width <= 0 || below.height <= 0) return;
+  const bool besideCloser = view_.FitZoom(box, below.width, below.height) < view_.FitZoom(box, beside.width, beside.height);
+  view_.Fit(box, besideCloser ? beside : below);
 }
 
 void PlanePanel::ShowStart() {

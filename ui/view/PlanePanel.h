@@ -35,8 +35,11 @@ class PlanePanel : public QWidget, public UniversePanel {
   void ZoomOut() override;
   void PanSteps(int across, int down, bool wholeScreens) override;
   // The pattern whole, as close as it fits (the start zoom about the
-  // origin when there is none).
+  // origin when there is none), clear of the cover while it is shown and
+  // would hide part of it.
   void FitPattern();
+  // A widget shown over the panel's top-left corner: the control panel.
+  void SetCover(const QWidget* cover) { cover_ = cover; }
   // The same, but no nearer than the start zoom: a small pattern that is
   // about to grow or fly away keeps room round it on screen.
   void FitPatternNoNearerThanStart();
@@ -89,8 +92,13 @@ class PlanePanel : public QWidget, public UniversePanel {
   void BaseHexagonsOnMiddleRow();
   // Whether the universe's rule now counts the hexagonal neighbourhood.
   void FollowRule();
+  // Fits `box`, to the right of the cover or below it when the cover would hide part of it.
+  void FitClear(const PlaneBox& box);
+  // The cover's rectangle in device pixels, if it is shown over the panel.
+  std::optional<QRect> CoverRect() const;
 
   const Universe& universe_;
+  const QWidget* cover_ = nullptr;
   PlaneViewport view_;
   PlaneImage image_;
   bool hexagonal_ = false;  // the universe's rule counts the hexagonal neighbourhood
