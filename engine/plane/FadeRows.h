@@ -85,7 +85,7 @@ using SignedBytes32 = std::int8_t __attribute__((vector_size(kFadeLanes)));
 #endif
 }
 
-template <bool kKeepAbove>
+template <bool kKeepAbove, bool kDyingBlockBirth>
 TileValueSummary FadedRows(std::uint8_t* values, const TileRows& next, const FadeSettings& settings, TileRows& live) {
   const Bytes32 alive = Bytes32{} + settings.alive;
   const Bytes32 tail = Bytes32{} + settings.tail;
@@ -97,8 +97,9 @@ TileValueSummary FadedRows(std::uint8_t* values, const TileRows& next, const Fad
     for (int half = 0; half < kPlaneTileSide / kFadeLanes; ++half) {
       std::uint8_t* at = values + row * kPlaneTileSide + half * kFadeLanes;
       const Bytes32 value = LoadBytes32(at);
-      const Bytes32 born = MaskOfBits(static_cast<std::uint32_t>(next[row] >> (half * kFadeLanes)));
+      Bytes32 born = MaskOfBits(static_cast<std::uint32_t>(next[row] >> (half * kFadeLanes)));
       const Bytes32 wasLive = Mask(value == alive);
+      if constexpr (kDyingBlockBirth) born &= wasLive | Mask(value == Bytes32{});
       Bytes32 after = Select(born, alive, Select(wasLive, tail, Faded(value)));
       // Conway's rule leaves a cell above the live value as it is.
       if constexpr (kKeepAbove) after = Select(Mask(value > alive), value, after);
@@ -133,8 +134,9 @@ void FilledValues(const TileRows& live, std::uint8_t alive, std::uint8_t* values
 
 TileValueSummary AdvanceValues(std::uint8_t* values, const TileRows& next, const FadeSettings& settings,
                                TileRows& live) {
-  return settings.keepAbove ? FadedRows<true>(values, next, settings, live)
-                            : FadedRows<false>(values, next, settings, live);
+  if (settings.dyingBlockBirth) return FadedRows<false, true>(values, next, settings, live);
+  return settings.keepAbove ? FadedRows<true, false>(values, next, settings, live)
+                            : FadedRows<false, false>(values, next, settings, live);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "engine/plane/CountRows.h"
 #include "engine/plane/FadeRows.h"
+#include "engine/plane/ShapedCountRows.h"
 
 namespace life {
 
@@ -15,7 +16,7 @@ const TileRows& EmptyTileRows() {
   return empty;
 }
 
-const PlaneKernel kBaselinePlaneKernel{"baseline", NextLiveRows, AdvanceValues, FilledValues};
+const PlaneKernel kBaselinePlaneKernel{"baseline", NextLiveRows, AdvanceValues, FilledValues, NextShapedRows};
 
 std::span<const PlaneKernel> AvailablePlaneKernels() {
   static const std::vector<PlaneKernel> kernels = [] {

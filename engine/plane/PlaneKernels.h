@@ -1,6 +1,6 @@
 #pragma once
 // The builds of the plane's inner loops this program carries, one per
-// instruction set: a tile's next live rows under a B/S rule, and its cell
+// instruction set: a tile's next live rows under a B/S or shaped rule, and its cell
 // values, a byte each, while it holds fading cells. Tests check
 // each build; the plane takes the fastest the processor runs. Pure C++.
 
@@ -9,6 +9,7 @@
 #include <span>
 
 #include "engine/plane/PlaneTile.h"
+#include "engine/plane/ShapedRule.h"
 
 namespace life {
 
@@ -31,6 +32,8 @@ struct FadeSettings {
   std::uint8_t tail;
   // Conway's rule leaves a cell above the live value as it is.
   bool keepAbove;
+  // Generations: a dying cell (neither 0 nor live) is never born.
+  bool dyingBlockBirth = false;
 };
 
 struct TileValueSummary {
@@ -51,6 +54,8 @@ struct PlaneKernel {
                                     TileRows& live);
   // The values of a tile whose cells are dead or live.
   void (*fillValues)(const TileRows& live, std::uint8_t alive, std::uint8_t* values);
+  // As nextLive, under a rule beyond B/S counts of the eight (ShapedRows.h).
+  LiveSummary (*nextShaped)(const ShapedRule& rule, const TileBlock& block, int first, int last, TileRows& next);
 };
 
 // The builds this processor can run, the baseline first and the fastest last.

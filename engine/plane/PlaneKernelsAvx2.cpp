@@ -4,9 +4,10 @@
 
 #include "engine/plane/CountRows.h"
 #include "engine/plane/FadeRows.h"
+#include "engine/plane/ShapedCountRows.h"
 
 namespace life {
 
-const PlaneKernel kAvx2PlaneKernel{"avx2", NextLiveRows, AdvanceValues, FilledValues};
+const PlaneKernel kAvx2PlaneKernel{"avx2", NextLiveRows, AdvanceValues, FilledValues, NextShapedRows};
 
 }  // namespace life

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 
-#include "engine/plane/DyingCells.h"
 #include "engine/wraparound/World.h"
 
 namespace life {
@@ -252,7 +251,8 @@ void TailedPlane::ComputeNextLive() {
 }
 
 void TailedPlane::CommitNext() {
-  const FadeSettings settings{static_cast<std::uint8_t>(AliveValue()), static_cast<std::uint8_t>(tail_), keepAbove_};
+  const FadeSettings settings{static_cast<std::uint8_t>(AliveValue()), static_cast<std::uint8_t>(tail_), keepAbove_,
+                              generations_};
   std::int64_t births = 0;
   std::int64_t deaths = 0;
   for (PlaneTile& tile : tiles_) {
@@ -265,7 +265,6 @@ void TailedPlane::CommitNext() {
         tile.values.resize(kPlaneTileCells);
         kernel_->fillValues(tile.Live(), settings.alive, tile.values.data());
       }
-      if (generations_) KeepDyingCellsFromBirth(tile.values.data(), settings.alive, tile.Next());
       // The live cells are those the values say, which a value above the live one may join.
       const TileValueSummary after = kernel_->advanceValues(tile.values.data(), tile.Next(), settings, tile.Next());
       if (!after.anyFading) DropValues(tile);

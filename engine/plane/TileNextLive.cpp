@@ -74,7 +74,7 @@ TileNextLive::TileNextLive(const NeighbourhoodTable& table, bool lookUpOnly, con
   if (const std::optional<Rule> counts = lookUpOnly ? std::nullopt : CountsRuleOf(table)) {
     counts_ = CountRule{counts->birth, counts->survival, *counts == kConwayRule};
   } else if (!lookUpOnly) {
-    shaped_.emplace(PassRuleOfTable(table));
+    shaped_.emplace(PassRuleOfTable(table), kernel);
   }
 }
 

@@ -3,7 +3,8 @@
 // wrap in the generations run, after every generation, on random soups
 // that cross tile edges: near the origin, where tiles of negative
 // coordinates meet, and far out. Generations' dying cells sit in the
-// plane's fading values, as on the wrap-around world.
+// plane's fading values, as on the wrap-around world. Each build of the
+// plane's kernels the processor runs takes each family.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include "engine/rules/NeighbourhoodTable.h"
 #include "engine/rules/Rule.h"
 #include "engine/wraparound/World.h"
+#include "engine/plane/PlaneKernels.h"
 #include "engine/plane/TailedPlane.h"
 #include "tests/engine/FamilyReference.h"
 
@@ -58,10 +60,10 @@ constexpr Placement kPlacements[] = {
     {"FarOut", (std::int64_t{1} << 40) + 21, -(std::int64_t{1} << 41) - 63},
 };
 
-class PlaneRuleFamilies : public testing::TestWithParam<std::tuple<Family, bool>> {};
+class PlaneRuleFamilies : public testing::TestWithParam<std::tuple<Family, bool, PlaneKernel>> {};
 
 TEST_P(PlaneRuleFamilies, EveryGenerationFollowsTheDefinition) {
-  const auto& [family, lookUpOnly] = GetParam();
+  const auto& [family, lookUpOnly, kernel] = GetParam();
   const RuleReading reading = ReadRule(family.rule);
   ASSERT_TRUE(reading.ok()) << reading.error;
   const Rule& rule = reading.rule;
@@ -75,6 +77,7 @@ TEST_P(PlaneRuleFamilies, EveryGenerationFollowsTheDefinition) {
     world->TailLength = world->PreviousTailLength = tail;
     TailedPlane plane(NeighbourhoodTable::Of(rule), tail, lookUpOnly);
     plane.SetGenerations(rule.IsGenerations());
+    plane.UseKernel(kernel);
     // Live, dead, or any value between (dying, or fading under a two-state rule).
     const std::int32_t alive = world->AliveValue();
     for (int x = 0; x < kSoupColumns; ++x) {
@@ -108,12 +111,14 @@ TEST_P(PlaneRuleFamilies, EveryGenerationFollowsTheDefinition) {
 }
 
 std::string NameOf(const testing::TestParamInfo<PlaneRuleFamilies::ParamType>& info) {
-  const auto& [family, lookUpOnly] = info.param;
-  return std::string(lookUpOnly ? "table" : "rows") + "_" + family.name;
+  const auto& [family, lookUpOnly, kernel] = info.param;
+  return std::string(kernel.name) + "_" + (lookUpOnly ? "table" : "rows") + "_" + family.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(PlaneFamilies, PlaneRuleFamilies,
-                         testing::Combine(testing::ValuesIn(kFamilies), testing::Bool()), NameOf);
+                         testing::Combine(testing::ValuesIn(kFamilies), testing::Bool(),
+                                          testing::ValuesIn(AvailablePlaneKernels())),
+                         NameOf);
 
 }  // namespace
 }  // namespace life
