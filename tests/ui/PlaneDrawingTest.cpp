@@ -3,6 +3,7 @@
 // too, and the screen shows them; the line tools reach across the screen;
 // one Undo takes a stroke back.
 
+#include <QMessageBox>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <set>
@@ -11,6 +12,7 @@
 #include "engine/patterns/Creatures.h"
 #include "tests/ui/ShownWindow.h"
 #include "ui/view/PlanePanel.h"
+#include "view/PlaneAxis.h"
 
 namespace life {
 namespace {
@@ -94,6 +96,31 @@ TEST_F(PlaneDrawingTest, TheLineToolsReachAcrossTheScreen) {
   EXPECT_EQ(plane.Population(),
             static_cast<std::uint64_t>(shown.right - shown.left + 1) + static_cast<std::uint64_t>(shown.bottom - shown.top));
   EXPECT_TRUE(ScreenShowsLive({{shown.left, y}, {shown.right, y}, {x, shown.top}, {x, shown.bottom}}));
+}
+
+// At the plane's reach (2^62 cells from its middle) a click past it places
+// nothing and says why, and a drag draws only the cells within: cells past
+// it could be saved but never opened again.
+TEST_F(PlaneDrawingTest, NothingIsPlacedPastThePlanesReach) {
+  panel().ComboBoxCreature->setCurrentIndex(kDot);
+  Panel().View().CentreAt(kPlaneReach, kPlaneReach, Panel().View().StartZoom());
+  Panel().Redraw();
+  const std::int64_t edge = kPlaneReach;
+  ASSERT_TRUE(Panel().View().Shown().Contains(edge + 3, edge + 3));
+  QTest::mouseClick(&Panel(), Qt::LeftButton, {}, At(edge + 3, edge));
+  EXPECT_TRUE(Live().empty());
+  auto* said = form.findChild<QMessageBox*>("FileProblem");
+  ASSERT_NE(said, nullptr);
+  EXPECT_TRUE(said->text().contains("2^62")) << said->text().toStdString();
+  said->close();
+  QTest::mouseClick(&Panel(), Qt::LeftButton, {}, At(edge, edge + 1));
+  EXPECT_TRUE(Live().empty());
+  QTest::mousePress(&Panel(), Qt::LeftButton, {}, At(edge - 2, edge));
+  QTest::mouseMove(&Panel(), At(edge + 4, edge));
+  QTest::mouseMove(&Panel(), At(edge, edge));
+  QTest::mouseRelease(&Panel(), Qt::LeftButton, {}, At(edge, edge));
+  EXPECT_EQ(Live(), (Cells{{edge - 2, edge}, {edge - 1, edge}, {edge, edge}}));
+  EXPECT_TRUE(ScreenShowsLive(Live()));
 }
 
 }  // namespace

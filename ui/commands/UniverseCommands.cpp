@@ -9,8 +9,19 @@
 #include "engine/universe/UniverseCopy.h"
 #include "ui/window/Commands.h"
 #include "ui/window/ControlTips.h"
+#include "view/PlaneAxis.h"
 
 namespace life {
+
+namespace {
+
+// Cells past the reach could be saved but never opened again: the pattern
+// readers refuse them.
+bool WithinPlaneReach(PlaneCell cell) {
+  return cell.x >= -kPlaneReach && cell.x <= kPlaneReach && cell.y >= -kPlaneReach && cell.y <= kPlaneReach;
+}
+
+}  // namespace
 
 UniverseCommands::UniverseCommands(WindowParts& parts, PlacementChoice& placement, QAction* fit,
                                    QList<QAction*> worldOnly)
@@ -70,7 +81,9 @@ void UniverseCommands::Follow() {
   planePanel_->ShowPreview(placement_.Rows());
   QObject::connect(planePanel_, &PlanePanel::LeftPressed, &parts_.window, [this](PlaneCell cell) { PlanePressed(cell); });
   QObject::connect(planePanel_, &PlanePanel::LeftDragged, &parts_.window,
-                   [this](PlaneCell cell) { parts_.simulation.DrawTo(cell.x, cell.y); });
+                   [this](PlaneCell cell) {
+                     if (WithinPlaneReach(cell)) parts_.simulation.DrawTo(cell.x, cell.y);
+                   });
   QObject::connect(planePanel_, &PlanePanel::LeftReleased, &parts_.window, [this] { parts_.simulation.Release(); });
   QObject::connect(planePanel_, &PlanePanel::SelectionDragged, &parts_.window,
                    [this](PlaneCell from, PlaneCell to) { planeSelectionDragged(from, to); });
@@ -123,6 +136,9 @@ void UniverseCommands::ShowWhich() {
 // the catalogue (the lines across the screen), a turned creature or a
 // brought-in pattern is stamped as its rows.
 void UniverseCommands::PlanePressed(PlaneCell cell) {
+  if (!WithinPlaneReach(cell)) {
+    return parts_.report(QObject::tr("The plane reaches 2^62 cells each way from its middle; nothing is placed beyond."));
+  }
   if (placement_.PlacesCatalogueEntry()) {
     return parts_.simulation.Press(cell.x, cell.y, placement_.Index(), PlaneArea());
   }
