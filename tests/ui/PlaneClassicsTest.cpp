@@ -193,6 +193,21 @@ TEST_F(PlaneClassicsTest, FitPatternKeepsThePatternClearOfTheControlPanel) {
     EXPECT_FALSE(Panel().View().CurrentZoom() < clear) << "at least as close without the panel";
     MenuItem("ShowControls1")->trigger();
   }
+  // Spread to the plane's reach, the pattern cannot move clear of the panel:
+  // it is fitted to the whole screen, the far end showing as it does with
+  // the panel hidden.
+  Open("far.lif",
+       "#Life 1.06\n-4611686018427387904 -4611686018427387904\n"
+       "4611686018427387901 4611686018427387900\n4611686018427387902 4611686018427387901\n"
+       "4611686018427387900 4611686018427387902\n4611686018427387901 4611686018427387902\n"
+       "4611686018427387902 4611686018427387902\n");
+  Cells glider = Live();
+  glider.erase({-4611686018427387904, -4611686018427387904});
+  ASSERT_EQ(glider.size(), 5u);
+  MenuItem("HideControls1")->trigger();
+  const std::size_t hiddenWithoutPanel = HiddenAtFitPattern(glider);
+  MenuItem("ShowControls1")->trigger();
+  EXPECT_EQ(HiddenAtFitPattern(glider), hiddenWithoutPanel);
   // A small pattern in the middle is left where the whole screen centres it.
   Open("blinker.rle", "x = 3, y = 1\n3o!\n");
   MenuItem("FitWorld1")->trigger();

@@ -109,24 +109,32 @@ std::optional<QRect> PlanePanel::CoverRect() const {
 
 // Fitted to the whole screen first, so a pattern the cover leaves alone
 // stays in the middle; otherwise into the larger-zoomed of the parts
-// beside and below the cover.
+// beside and below the cover, unless the plane's reach keeps the view from
+// moving the pattern there.
 void PlanePanel::FitClear(const PlaneBox& box) {
   view_.Fit(box);
   const std::optional<QRect> cover = CoverRect();
-  if (!cover || box.Empty()) return;
+  if (!cover || box.Empty() || !BoxOnScreen(box).intersects(*cover)) return;
   const int width = view_.Across().Screen(), height = view_.Down().Screen();
-  const PlaneZoom zoom = view_.CurrentZoom();
-  const int side = zoom.blockShift > 0 ? 1 : zoom.cellPixels;
-  const auto pixel = [](std::int64_t at, int screen) { return static_cast<int>(std::clamp<std::int64_t>(at, -1, screen + 1)); };
-  const QRect shown(QPoint(pixel(view_.Across().PixelOf(box.left), width), pixel(view_.Down().PixelOf(box.top), height)),
-                    QPoint(pixel(view_.Across().PixelOf(box.right) + side - 1, width),
-                           pixel(view_.Down().PixelOf(box.bottom) + side - 1, height)));
-  if (!shown.intersects(*cover)) return;
   const PlaneScreenArea beside{cover->right() + 1, 0, width - cover->right() - 1, height};
   const PlaneScreenArea below{0, cover->bottom() + 1, width, height - cover->bottom() - 1};
   if (beside.width <= 0 || below.height <= 0) return;
   const bool besideCloser = view_.FitZoom(box, below.width, below.height) < view_.FitZoom(box, beside.width, beside.height);
-  view_.Fit(box, besideCloser ? beside : below);
+  const PlaneScreenArea& area = besideCloser ? beside : below;
+  const PlaneViewport whole = view_;
+  view_.Fit(box, area);
+  if (!QRect(area.left, area.top, area.width, area.height).contains(BoxOnScreen(box))) view_ = whole;
+}
+
+// The device pixels the box's squares cover, cut a pixel beyond the screen.
+QRect PlanePanel::BoxOnScreen(const PlaneBox& box) const {
+  const int width = view_.Across().Screen(), height = view_.Down().Screen();
+  const PlaneZoom zoom = view_.CurrentZoom();
+  const int side = zoom.blockShift > 0 ? 1 : zoom.cellPixels;
+  const auto pixel = [](std::int64_t at, int screen) { return static_cast<int>(std::clamp<std::int64_t>(at, -1, screen + 1)); };
+  return {QPoint(pixel(view_.Across().PixelOf(box.left), width), pixel(view_.Down().PixelOf(box.top), height)),
+          QPoint(pixel(view_.Across().PixelOf(box.right) + side - 1, width),
+                 pixel(view_.Down().PixelOf(box.bottom) + side - 1, height))};
 }
 
 void PlanePanel::ShowStart() {

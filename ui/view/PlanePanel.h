@@ -96,6 +96,7 @@ class PlanePanel : public QWidget, public UniversePanel {
   void FitClear(const PlaneBox& box);
   // The cover's rectangle in device pixels, if it is shown over the panel.
   std::optional<QRect> CoverRect() const;
+  QRect BoxOnScreen(const PlaneBox& box) const;
 
   const Universe& universe_;
   const QWidget* cover_ = nullptr;
