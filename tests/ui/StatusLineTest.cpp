@@ -139,6 +139,14 @@ TEST_F(StatusLineTest, TellsTheCellUnderAStillPointerAtOnce) {
   ASSERT_NE(Plane(), nullptr);
   const PlaneCell under = Plane()->CellAt(Plane()->mapFromGlobal(still));
   EXPECT_TRUE(Says(QString("Cell (%1, %2)").arg(under.x).arg(under.y)));
+  // A dialog over the still pointer takes it away, and gives it back on closing.
+  QEvent leave(QEvent::Leave);
+  QCoreApplication::sendEvent(Plane(), &leave);
+  EXPECT_TRUE(Says("Cell -"));
+  const QPointF local = Plane()->mapFromGlobal(QPointF(still));
+  QEnterEvent enter(local, local, QPointF(still));
+  QCoreApplication::sendEvent(Plane(), &enter);
+  EXPECT_TRUE(Says(QString("Cell (%1, %2)").arg(under.x).arg(under.y)));
 }
 
 TEST_F(StatusLineTest, ThePopulationTipAndTheKeyListNameTheUniverseShown) {

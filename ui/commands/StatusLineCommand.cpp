@@ -69,6 +69,10 @@ bool StatusLineCommand::eventFilter(QObject* watched, QEvent* event) {
   if (shown && event->type() == QEvent::MouseMove) {
     pointer_ = static_cast<QMouseEvent*>(event)->position();
     if (line_->isVisible()) Refresh();
+  } else if (shown && event->type() == QEvent::Enter) {
+    // Back from a dialog that stood under a still pointer.
+    pointer_ = static_cast<QEnterEvent*>(event)->position();
+    if (line_->isVisible()) Refresh();
   } else if (shown && event->type() == QEvent::Leave) {
     pointer_.reset();
     if (line_->isVisible()) Refresh();
