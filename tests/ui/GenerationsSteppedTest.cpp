@@ -15,14 +15,8 @@
 namespace life {
 namespace {
 
-class GenerationsSteppedTest : public ShownWindow {
+class GenerationsSteppedTest : public ShownPlane {
  protected:
-  void SetUp() override {
-    ShownWindow::SetUp();
-    QTest::keyClick(&form, Qt::Key_U);
-    ASSERT_TRUE(form.OnPlane());
-    QTest::keyClick(&form, Qt::Key_D);
-  }
   // Brian's Brain's three cells that become its c/1 ship.
   void PlaceShip() {
     form.ChangeRule(ReadRule("/2/3").rule);

@@ -19,14 +19,8 @@ namespace {
 
 using Cells = std::set<std::pair<std::int64_t, std::int64_t>>;
 
-class PlaneDrawingTest : public ShownWindow {
+class PlaneDrawingTest : public ShownPlane {
  protected:
-  void SetUp() override {
-    ShownWindow::SetUp();
-    QTest::keyClick(&form, Qt::Key_U);
-    ASSERT_TRUE(form.OnPlane());
-    QTest::keyClick(&form, Qt::Key_D);
-  }
   PlanePanel& Panel() { return *form.findChild<PlanePanel*>("PlanePanel1"); }
   // The middle of plane cell (x, y) on the panel, in its own pixels.
   QPoint At(std::int64_t x, std::int64_t y) {

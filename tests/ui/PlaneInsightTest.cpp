@@ -43,14 +43,8 @@ Cells CellsOf(const Universe& universe) {
   return cells;
 }
 
-class PlaneInsightTest : public ShownWindow {
+class PlaneInsightTest : public ShownPlane {
  protected:
-  void SetUp() override {
-    ShownWindow::SetUp();
-    QTest::keyClick(&form, Qt::Key_U);
-    ASSERT_TRUE(form.OnPlane());
-    QTest::keyClick(&form, Qt::Key_D);
-  }
   Universe& Plane() { return form.GetUniverse(); }
   void Place(std::int64_t x, std::int64_t y, std::span<const std::string_view> rows) {
     form.GetSimulation().PlacePattern(x, y, rows);

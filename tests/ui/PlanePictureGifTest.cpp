@@ -99,14 +99,8 @@ void ExpectFramesOf(const QString& path, const std::vector<Snapshot>& shots, int
   EXPECT_FALSE(reader.canRead()) << "more frames than recorded";
 }
 
-class PlanePictureGifTest : public ShownWindow {
+class PlanePictureGifTest : public ShownPlane {
  protected:
-  void SetUp() override {
-    ShownWindow::SetUp();
-    QTest::keyClick(&form, Qt::Key_U);
-    ASSERT_TRUE(form.OnPlane());
-    QTest::keyClick(&form, Qt::Key_D);
-  }
   Universe& Plane() { return form.GetUniverse(); }
   PlanePanel* ShownPanel() { return form.findChild<PlanePanel*>("PlanePanel1"); }
   void Place(std::int64_t x, std::int64_t y, std::span<const std::string_view> rows) {

@@ -24,13 +24,10 @@ namespace {
 using Cells = std::set<std::pair<std::int64_t, std::int64_t>>;
 using Rows = std::vector<std::string>;
 
-class PlanePreviewTest : public ShownWindow {
+class PlanePreviewTest : public ShownPlane {
  protected:
   void SetUp() override {
-    ShownWindow::SetUp();
-    QTest::keyClick(&form, Qt::Key_U);
-    ASSERT_TRUE(form.OnPlane());
-    QTest::keyClick(&form, Qt::Key_D);
+    ShownPlane::SetUp();
     MenuItem("HideControls1")->trigger();  // the screen then shows only the plane
   }
   PlanePanel& Panel() { return *form.findChild<PlanePanel*>("PlanePanel1"); }

@@ -23,13 +23,10 @@ namespace {
 using Cells = std::set<std::pair<std::int64_t, std::int64_t>>;
 constexpr std::int64_t kFar = std::int64_t{1} << 40;
 
-class PlaneSelectionTest : public ShownWindow {
+class PlaneSelectionTest : public ShownPlane {
  protected:
   void SetUp() override {
-    ShownWindow::SetUp();
-    QTest::keyClick(&form, Qt::Key_U);
-    ASSERT_TRUE(form.OnPlane());
-    QTest::keyClick(&form, Qt::Key_D);
+    ShownPlane::SetUp();
     // Two blocks of cells far out, side by side, and the view on them.
     const std::string_view rows[] = {"OO.OO", "OO.OO"};
     form.GetSimulation().PlacePattern(kFar, -kFar, rows);

@@ -71,4 +71,15 @@ class ShownWindow : public ::testing::Test {
   RunWatchdog watchdog{form.GetSimulation()};
 };
 
+// The window on the unbounded plane, its cells cleared: U, then D.
+class ShownPlane : public ShownWindow {
+ public:
+  void SetUp() override {
+    ShownWindow::SetUp();
+    QTest::keyClick(&form, Qt::Key_U);
+    ASSERT_TRUE(form.OnPlane());
+    QTest::keyClick(&form, Qt::Key_D);
+  }
+};
+
 }  // namespace life
