@@ -173,8 +173,16 @@ std::vector<hashlife::Cell> SortedLiveCells(const hashlife::HashedPlane& cells) 
 // past of another pattern; Missing when none was kept that long before.
 HyperSpeed::TailStart HyperSpeed::FindTailStart(int tail) {
   HashedPlaneUniverse& hashed = *Hashed();
+  TailStart found = TailStartFrom(hashed.BeforeEnd(), tail);
+  // A Stop that ended a step part way can leave too few generations kept
+  // before it: the initial cells are then run forward instead.
+  if (!found.pattern.Empty() || found.edited) return found;
+  return TailStartFrom(hashed.Beginning(), tail);
+}
+
+HyperSpeed::TailStart HyperSpeed::TailStartFrom(const hashlife::KeptPattern& before, int tail) {
+  HashedPlaneUniverse& hashed = *Hashed();
   hashlife::HashedPlane& cells = hashed.Cells();
-  const hashlife::KeptPattern& before = hashed.BeforeEnd();
   const std::uint64_t generation = hashed.Generation();
   const auto length = static_cast<std::uint64_t>(tail);
   TailStart found;

@@ -98,6 +98,7 @@ class HyperSpeed : public QObject {
     bool edited = false;
   };
   TailStart FindTailStart(int tail);
+  TailStart TailStartFrom(const hashlife::KeptPattern& before, int tail);
   // Shows another plane with the view where the user left it.
   void Show(ShownUniverse plane);
 
