@@ -18,6 +18,33 @@ int PositionOf(const StrokeAxis& axis, int cell, int cells, int toward) {
   return toward + FloorMod(cell - toward + cells / 2, cells) - cells / 2;
 }
 
+// Bresenham's line from (0, 0) to (toX, toY), both ends included: visit
+// takes each offset on it and says whether it changed a cell.
+template <typename Visit>
+bool AnyOnLine(std::int64_t toX, std::int64_t toY, Visit visit) {
+  const std::int64_t dx = toX < 0 ? -toX : toX;
+  const std::int64_t dy = -(toY < 0 ? -toY : toY);
+  const std::int64_t stepX = toX > 0 ? 1 : -1;
+  const std::int64_t stepY = toY > 0 ? 1 : -1;
+  std::int64_t error = dx + dy;
+  std::int64_t cx = 0;
+  std::int64_t cy = 0;
+  bool changed = false;
+  for (;;) {
+    changed = visit(cx, cy) || changed;
+    if (cx == toX && cy == toY) return changed;
+    const std::int64_t twice = 2 * error;
+    if (twice >= dy) {
+      error += dy;
+      cx += stepX;
+    }
+    if (twice <= dx) {
+      error += dx;
+      cy += stepY;
+    }
+  }
+}
+
 }  // namespace
 
 int StrokeAxis::CellOf(int position, int cells) { return FloorMod(position, cells); }
@@ -68,32 +95,16 @@ bool DotStroke::ExtendToCell(Universe& universe, std::int64_t x, std::int64_t y)
       distance(lastCellY_, y) > static_cast<std::uint64_t>(kLongestLine)) {
     changed = DrawCell(universe, x, y);
   } else {
-    // Bresenham's line from the last cell, both ends included, in offsets
-    // from it so far coordinates never overflow.
+    // The line from the last cell in offsets from it, so far coordinates
+    // never overflow.
+    const auto plus = [](std::int64_t from, std::int64_t offset) {
+      return static_cast<std::int64_t>(static_cast<std::uint64_t>(from) + static_cast<std::uint64_t>(offset));
+    };
     const std::int64_t toX = static_cast<std::int64_t>(static_cast<std::uint64_t>(x) - static_cast<std::uint64_t>(lastCellX_));
     const std::int64_t toY = static_cast<std::int64_t>(static_cast<std::uint64_t>(y) - static_cast<std::uint64_t>(lastCellY_));
-    const std::int64_t dx = toX < 0 ? -toX : toX;
-    const std::int64_t dy = -(toY < 0 ? -toY : toY);
-    const std::int64_t stepX = toX > 0 ? 1 : -1;
-    const std::int64_t stepY = toY > 0 ? 1 : -1;
-    std::int64_t error = dx + dy;
-    std::int64_t cx = 0;
-    std::int64_t cy = 0;
-    for (;;) {
-      changed = DrawCell(universe, static_cast<std::int64_t>(static_cast<std::uint64_t>(lastCellX_) + static_cast<std::uint64_t>(cx)),
-                         static_cast<std::int64_t>(static_cast<std::uint64_t>(lastCellY_) + static_cast<std::uint64_t>(cy))) ||
-                changed;
-      if (cx == toX && cy == toY) break;
-      const std::int64_t twice = 2 * error;
-      if (twice >= dy) {
-        error += dy;
-        cx += stepX;
-      }
-      if (twice <= dx) {
-        error += dx;
-        cy += stepY;
-      }
-    }
+    changed = AnyOnLine(toX, toY, [&](std::int64_t cx, std::int64_t cy) {
+      return DrawCell(universe, plus(lastCellX_, cx), plus(lastCellY_, cy));
+    });
   }
   lastCellX_ = x;
   lastCellY_ = y;
@@ -121,28 +132,9 @@ bool DotStroke::ExtendTo(Universe& universe, int x, int y, const StrokeFrame& fr
     lastY_ = PositionOf(frame.down, StrokeAxis::CellOf(lastY_, rows_), rows_, y);
     frame_ = frame;
   }
-  // Bresenham's line from the last point, both ends included.
-  const int dx = std::abs(x - lastX_);
-  const int dy = -std::abs(y - lastY_);
-  const int stepX = lastX_ < x ? 1 : -1;
-  const int stepY = lastY_ < y ? 1 : -1;
-  int error = dx + dy;
-  int cx = lastX_;
-  int cy = lastY_;
-  bool changed = false;
-  for (;;) {
-    changed = Draw(universe, cx, cy) || changed;
-    if (cx == x && cy == y) break;
-    const int twice = 2 * error;
-    if (twice >= dy) {
-      error += dy;
-      cx += stepX;
-    }
-    if (twice <= dx) {
-      error += dx;
-      cy += stepY;
-    }
-  }
+  const bool changed = AnyOnLine(std::int64_t{x} - lastX_, std::int64_t{y} - lastY_, [&](std::int64_t cx, std::int64_t cy) {
+    return Draw(universe, lastX_ + static_cast<int>(cx), lastY_ + static_cast<int>(cy));
+  });
   lastX_ = x;
   lastY_ = y;
   return changed;
